@@ -1,0 +1,72 @@
+// What the link needs of a platform's HID layer, and nothing more. One backend per platform:
+// device/linux/ for hidraw, sim/ for the simulated controller. Backends know nothing of the
+// controller's protocol; the link knows nothing of the platform.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+struct HidAttributes {
+  std::uint16_t vendorId = 0;
+  std::uint16_t productId = 0;
+};
+
+// The capabilities of one HID collection, counted as Windows' HIDP_CAPS counts them: report
+// lengths include the report id byte.
+struct HidCaps {
+  std::uint16_t usagePage = 0;
+  std::uint16_t usage = 0;
+  std::uint16_t inputReportByteLength = 0;
+  std::uint16_t outputReportByteLength = 0;
+};
+
+enum class TransferStatus {
+  Completed,  // finished within the wait; for a read, possibly with an error or short
+  TimedOut,   // started but not finished within the wait, and cancelled
+  Failed,     // could not start, or the wait itself failed
+};
+
+struct ReadOutcome {
+  TransferStatus status = TransferStatus::Failed;
+  std::size_t bytesRead = 0;  // meaningful only when Completed; 0 after an unplug
+};
+
+// One open HID collection.
+class HidConnection {
+ public:
+  virtual ~HidConnection() = default;
+  virtual std::optional<HidAttributes> Attributes() = 0;
+  virtual std::optional<HidCaps> Capabilities() = 0;
+  // The serial number string as UTF-16 code units, without terminator; none when the device has
+  // none or it cannot be read.
+  virtual std::optional<std::u16string> SerialNumber() = 0;
+  // Writes `data` as one output report, byte 0 being the report id. Returns when done, failed, or
+  // after `wait`, in which case the transfer has been cancelled and `data` is no longer touched.
+  virtual TransferStatus Write(std::span<const std::uint8_t> data, std::chrono::milliseconds wait) = 0;
+  // Reads one input report into `buffer`. Nothing is written into `buffer` after it returns.
+  virtual ReadOutcome Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds wait) = 0;
+};
+
+// A snapshot of the HID interfaces present, indexed from 0 in a stable order.
+class HidInterfaceList {
+ public:
+  virtual ~HidInterfaceList() = default;
+  // False past the last index or on any error.
+  virtual bool Has(std::size_t index) = 0;
+  // None when the path of that interface cannot be had.
+  virtual std::optional<std::string> Path(std::size_t index) = 0;
+};
+
+class HidBackend {
+ public:
+  virtual ~HidBackend() = default;
+  // Null when the set of interfaces cannot be had at all.
+  virtual std::unique_ptr<HidInterfaceList> Enumerate() = 0;
+  // Opens for reading and writing, shared with other openers; null when it cannot be opened.
+  virtual std::unique_ptr<HidConnection> Open(const std::string& path) = 0;
+};

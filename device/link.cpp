@@ -1,0 +1,235 @@
+#include "device/link.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "device/device_ids.h"
+
+std::atomic<std::int32_t> g_bConnected{0};
+
+// The two characters meaning "failed", in UTF-8 so they read the same under any locale.
+const char* const DISCOVERY_FAILED_MESSAGE = "\xE5\xA4\xB1\xE8\xB4\xA5";
+
+namespace {
+
+std::uint8_t TransferCode(TransferStatus status) {
+  switch (status) {
+    case TransferStatus::Completed:
+      return DEVICE_TRANSFER_OK;
+    case TransferStatus::TimedOut:
+      return DEVICE_TRANSFER_TIMEOUT;
+    case TransferStatus::Failed:
+      break;
+  }
+  return DEVICE_TRANSFER_FAILED;
+}
+
+std::string QuotedCodeName(std::uint8_t code) {
+  return code == DEVICE_TRANSFER_TIMEOUT ? "\"DEVICE_TRANSFER_TIMEOUT\"" : "\"DEVICE_TRANSFER_FAILED\"";
+}
+
+std::uint8_t WriteLocked(OpenDevice& device, const std::uint8_t* buffer, std::size_t length) {
+  return TransferCode(device.connection().Write({buffer, length}, TRANSFER_WAIT));
+}
+
+std::uint8_t ReadLocked(OpenDevice& device, ReportBuffer& buffer) {
+  // A private buffer, so that the caller's stays untouched unless the read completes; a read that
+  // completes short or with an error hands over zeros for what did not arrive.
+  ReportBuffer received{};
+  const ReadOutcome outcome = device.connection().Read(received, TRANSFER_WAIT);
+  const std::uint8_t code = TransferCode(outcome.status);
+  if (code != DEVICE_TRANSFER_OK) return code;
+  const std::size_t kept = std::min(outcome.bytesRead, received.size());
+  std::fill(received.begin() + static_cast<std::ptrdiff_t>(kept), received.end(), 0);
+  buffer = received;
+  return DEVICE_TRANSFER_OK;
+}
+
+struct TransactionResult {
+  std::optional<std::string> failureMessage;
+  bool echoed = false;
+};
+
+TransactionResult TransactLocked(const LinkServices& services, OpenDevice& device, const ReportBuffer& request,
+                                 std::uint16_t writeLength, ReportBuffer& reply) {
+  const std::uint8_t written = WriteLocked(device, request.data(), writeLength);
+  if (written != DEVICE_TRANSFER_OK) return {WriteFailureMessage(written), false};
+  services.clock->SleepFor(TRANSACTION_PAUSE);
+  const std::uint8_t read = ReadLocked(device, reply);
+  if (read != DEVICE_TRANSFER_OK) return {ReadFailureMessage(read), false};
+  return {std::nullopt, reply[1] == request[1]};
+}
+
+// The controller's capabilities when `candidate` is the controller's collection.
+std::optional<HidCaps> MatchController(HidConnection& candidate, const std::optional<HidAttributes>& attributes) {
+  if (!attributes || attributes->vendorId != CONTROLLER_VENDOR_ID) return std::nullopt;
+  if (std::find(CONTROLLER_PRODUCT_IDS.begin(), CONTROLLER_PRODUCT_IDS.end(), attributes->productId) ==
+      CONTROLLER_PRODUCT_IDS.end())
+    return std::nullopt;
+  const std::optional<HidCaps> caps = candidate.Capabilities();
+  if (!caps || caps->usagePage != CONTROLLER_USAGE_PAGE || caps->usage != CONTROLLER_USAGE) return std::nullopt;
+  // Every request is built in a 64-byte buffer; a collection that wants longer output reports
+  // would make each write read past it, so it cannot be the controller we speak to.
+  if (caps->outputReportByteLength > REPORT_BUFFER_SIZE) return std::nullopt;
+  return caps;
+}
+
+struct Candidate {
+  std::unique_ptr<HidConnection> connection;
+  HidCaps caps;
+};
+
+// Walks the interfaces in order. The first match wins; an unreadable path or unreadable
+// attributes end the search, an interface that will not open is skipped.
+std::optional<Candidate> SearchForController(HidInterfaceList& interfaces, HidBackend& backend) {
+  for (std::size_t index = 0; interfaces.Has(index); ++index) {
+    const std::optional<std::string> path = interfaces.Path(index);
+    if (!path) return std::nullopt;
+    std::unique_ptr<HidConnection> candidate = backend.Open(*path);
+    if (!candidate) continue;
+    const std::optional<HidAttributes> attributes = candidate->Attributes();
+    if (std::optional<HidCaps> caps = MatchController(*candidate, attributes))
+      return Candidate{std::move(candidate), *caps};
+    if (!attributes) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string WriteFailureMessage(std::uint8_t code) { return "Can't write to the device. " + QuotedCodeName(code); }
+
+std::string ReadFailureMessage(std::uint8_t code) { return "Can't read from the device. " + QuotedCodeName(code); }
+
+std::uint8_t WriteReport(const DeviceHandle& device, const std::uint8_t* buffer, std::size_t length) {
+  if (!device) return DEVICE_TRANSFER_FAILED;
+  std::lock_guard<FairMutex> guard(device->lock());
+  return WriteLocked(*device, buffer, length);
+}
+
+std::uint8_t ReadReport(const DeviceHandle& device, ReportBuffer& buffer) {
+  if (!device) return DEVICE_TRANSFER_FAILED;
+  std::lock_guard<FairMutex> guard(device->lock());
+  return ReadLocked(*device, buffer);
+}
+
+bool Transact(const LinkServices& services, const DeviceHandle& device, const ReportBuffer& request,
+              std::uint16_t writeLength, ReportBuffer& reply) {
+  TransactionResult result;
+  if (!device) {
+    result.failureMessage = WriteFailureMessage(DEVICE_TRANSFER_FAILED);
+  } else {
+    std::lock_guard<FairMutex> guard(device->lock());
+    result = TransactLocked(services, *device, request, writeLength, reply);
+  }
+  // Shown with the lock released: the box can stay open for as long as the user likes.
+  if (result.failureMessage && services.showMessage) services.showMessage(*result.failureMessage, MessageIcon::Warning);
+  return result.echoed;
+}
+
+bool SendSaveCommand(const LinkServices& services, const DeviceHandle& device) {
+  const ReportBuffer request = BuildCommandPacket(CMD_SAVE_PARAMETERS);
+  ReportBuffer reply{};
+  return Transact(services, device, request, CommandWriteLength(CMD_SAVE_PARAMETERS, 0), reply);
+}
+
+DeviceHandle DeviceSlot::handle() const {
+  std::lock_guard<std::mutex> guard(fieldsMutex_);
+  return handle_;
+}
+
+HidCaps DeviceSlot::caps() const {
+  std::lock_guard<std::mutex> guard(fieldsMutex_);
+  return caps_;
+}
+
+bool DeviceSlot::registered() const {
+  std::lock_guard<std::mutex> guard(fieldsMutex_);
+  return registered_;
+}
+
+bool FindAndOpenDevice(HidBackend& backend, DeviceSlot& slot, const std::function<bool()>& registerForNotifications,
+                       const MessageSink& showMessage) {
+  std::unique_lock<FairMutex> transfers(*slot.lock_);
+  std::unique_ptr<HidInterfaceList> interfaces = backend.Enumerate();
+  if (!interfaces) {
+    transfers.unlock();
+    if (showMessage) showMessage(DISCOVERY_FAILED_MESSAGE, MessageIcon::None);
+    return false;
+  }
+  std::optional<Candidate> found = SearchForController(*interfaces, backend);
+  interfaces.reset();
+
+  std::lock_guard<std::mutex> fields(slot.fieldsMutex_);
+  // The old handle closes as soon as the last transfer holding it lets go.
+  slot.handle_.reset();
+  if (!found) return false;
+  if (!slot.registered_) {
+    if (!registerForNotifications || !registerForNotifications()) return false;
+    slot.registered_ = true;
+  }
+  slot.handle_ = std::make_shared<OpenDevice>(std::move(found->connection), slot.lock_);
+  slot.caps_ = found->caps;
+  return true;
+}
+
+std::optional<std::string> ReadSerialNumber(const DeviceHandle& device) {
+  if (!device) return std::nullopt;
+  std::optional<std::u16string> serial;
+  {
+    std::lock_guard<FairMutex> guard(device->lock());
+    serial = device->connection().SerialNumber();
+  }
+  if (!serial) return std::nullopt;
+  return SerialToNarrowText(*serial);
+}
+
+namespace {
+
+constexpr std::size_t SERIAL_MAX_CODE_UNITS = 127;  // 256-byte buffer, terminator included
+constexpr std::size_t SERIAL_MAX_TEXT_BYTES = 255;  // 256 bytes of narrow text, terminator included
+constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
+
+bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+std::string EncodeUtf8(char32_t cp) {
+  std::string out;
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string SerialToNarrowText(std::u16string_view serial) {
+  serial = serial.substr(0, std::min(serial.find(u'\0'), SERIAL_MAX_CODE_UNITS));
+  std::string text;
+  for (std::size_t i = 0; i < serial.size(); ++i) {
+    char32_t cp = serial[i];
+    if (IsHighSurrogate(serial[i]) && i + 1 < serial.size() && IsLowSurrogate(serial[i + 1])) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (serial[i + 1] - 0xDC00);
+      ++i;
+    } else if (IsHighSurrogate(serial[i]) || IsLowSurrogate(serial[i])) {
+      cp = REPLACEMENT_CHARACTER;
+    }
+    const std::string encoded = EncodeUtf8(cp);
+    // Whole characters only, so the text stays valid UTF-8 when it has to be cut.
+    if (text.size() + encoded.size() > SERIAL_MAX_TEXT_BYTES) break;
+    text += encoded;
+  }
+  return text;
+}

@@ -1,0 +1,421 @@
+#include "sim/controller.h"
+
+#include <algorithm>
+#include <cstdio>
+
+std::string FrameRecord::Hex8() const {
+  std::string text;
+  for (std::size_t i = 0; i < FRAME_LENGTH; ++i) {
+    char byte[4];
+    std::snprintf(byte, sizeof byte, "%02X", i < bytes.size() ? bytes[i] : 0);
+    if (i) text += ' ';
+    text += byte;
+  }
+  return text;
+}
+
+ReportBuffer TouchReport(std::uint8_t event, std::uint16_t x, std::uint16_t y) {
+  ReportBuffer report{};
+  report[0] = REPLY_HEADER;  // the controller's input report id
+  report[3] = event;
+  report[4] = static_cast<std::uint8_t>(x & 0xFF);
+  report[5] = static_cast<std::uint8_t>(x >> 8);
+  report[6] = static_cast<std::uint8_t>(y & 0xFF);
+  report[7] = static_cast<std::uint8_t>(y >> 8);
+  return report;
+}
+
+std::vector<ScriptStep> TouchAt(std::uint16_t x, std::uint16_t y, int holds) {
+  std::vector<ScriptStep> steps{{ScriptStep::Kind::Report, TouchReport(TOUCH_DOWN, x, y)}};
+  for (int i = 0; i < holds; ++i) steps.push_back({ScriptStep::Kind::Report, TouchReport(TOUCH_HOLD, x, y)});
+  steps.push_back({ScriptStep::Kind::Report, TouchReport(TOUCH_UP, x, y)});
+  return steps;
+}
+
+namespace {
+
+std::uint16_t Word(std::uint8_t high, std::uint8_t low) { return static_cast<std::uint16_t>(high << 8 | low); }
+
+void PutWord(ReportBuffer& buffer, std::size_t offset, std::uint16_t value) {
+  buffer[offset] = static_cast<std::uint8_t>(value >> 8);
+  buffer[offset + 1] = static_cast<std::uint8_t>(value & 0xFF);
+}
+
+ReportBuffer EncodeParameterBlock(const ParameterBlock& block) {
+  namespace at = parameter_offset;
+  ReportBuffer reply{};
+  reply[0] = REPLY_HEADER;
+  reply[1] = CMD_QUERY_PARAMETERS;
+  PutWord(reply, at::X_SCALE, block.xScale);
+  PutWord(reply, at::X_OFFSET, block.xOffset);
+  PutWord(reply, at::X_MIRROR, block.xMirror);
+  PutWord(reply, at::SWAP_XY, block.swapXY);
+  PutWord(reply, at::Y_SCALE, block.yScale);
+  PutWord(reply, at::Y_OFFSET, block.yOffset);
+  PutWord(reply, at::Y_MIRROR, block.yMirror);
+  PutWord(reply, at::TOUCH_MODE, block.touchMode);
+  reply[at::RIGHT_CLICK] = block.rightClickCode;
+  return reply;
+}
+
+bool IsWellFormedFrame(const std::uint8_t* frame, std::size_t length) {
+  return length >= FRAME_LENGTH && frame[0] == COMMAND_HEADER && frame[7] == PacketChecksum(frame);
+}
+
+}  // namespace
+
+SimController::SimController(ControllerDescription description, Clock& clock)
+    : description_(std::move(description)),
+      clock_(clock),
+      current_(description_.parameters),
+      saved_(description_.parameters) {}
+
+std::shared_ptr<SimPort> SimController::Open() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  if (!plugged_) return nullptr;
+  auto port = std::make_shared<SimPort>(shared_from_this(), generation_);
+  ports_.push_back(port);
+  return port;
+}
+
+bool SimController::plugged() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return plugged_;
+}
+
+ParameterBlock SimController::current() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return current_;
+}
+
+ParameterBlock SimController::saved() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return saved_;
+}
+
+void SimController::SetParameters(const ParameterBlock& block) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  current_ = saved_ = block;
+}
+
+bool SimController::inCalibrationMode() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return calibrationMode_;
+}
+
+void SimController::InjectFault(std::optional<std::uint8_t> command, Fault fault, int times) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  for (int i = 0; i < times; ++i) faults_.emplace_back(command, fault);
+}
+
+void SimController::ClearFaults() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  faults_.clear();
+}
+
+std::vector<FrameRecord> SimController::frames() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return frames_;
+}
+
+std::vector<std::uint8_t> SimController::commands() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  std::vector<std::uint8_t> result;
+  for (const FrameRecord& frame : frames_) result.push_back(frame.command());
+  return result;
+}
+
+void SimController::ClearFrames() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  frames_.clear();
+}
+
+void SimController::QueueScript(const std::vector<ScriptStep>& steps) {
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (script_.empty()) nextTouchDue_ = clock_.Now() + description_.touchPeriod;
+    script_.insert(script_.end(), steps.begin(), steps.end());
+  }
+  changed_.notify_all();
+}
+
+bool SimController::scriptDone() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return script_.empty();
+}
+
+void SimController::SetRawMapping(const RawMapping& mapping) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  mapping_ = mapping;
+}
+
+void SimController::PlaceFinger(double fx, double fy) {
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (!finger_) nextTouchDue_ = clock_.Now();
+    finger_ = {fx, fy};
+  }
+  changed_.notify_all();
+}
+
+void SimController::LiftFinger() {
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    finger_.reset();
+  }
+  changed_.notify_all();
+}
+
+void SimController::Unplug() {
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    UnplugLocked();
+  }
+  changed_.notify_all();
+}
+
+void SimController::Replug() {
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    ReplugLocked();
+  }
+  changed_.notify_all();
+}
+
+void SimController::ReplugLocked() {
+  plugged_ = true;
+  current_ = saved_;
+  calibrationMode_ = false;
+}
+
+void SimController::PowerCycle() {
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    PowerCycleLocked();
+  }
+  changed_.notify_all();
+}
+
+void SimController::UnplugLocked() {
+  plugged_ = false;
+  calibrationMode_ = false;
+  ++generation_;
+  ports_.clear();
+}
+
+void SimController::PowerCycleLocked() {
+  current_ = saved_;
+  calibrationMode_ = false;
+  // A restarted controller's pending reads complete without data.
+  BroadcastLocked(Input{ReportBuffer{}, 0, clock_.Now()});
+}
+
+std::optional<Fault> SimController::TakeFaultLocked(std::uint8_t command) {
+  auto it = std::find_if(faults_.begin(), faults_.end(),
+                         [&](const auto& entry) { return !entry.first || *entry.first == command; });
+  if (it == faults_.end()) return std::nullopt;
+  Fault fault = it->second;
+  faults_.erase(it);
+  return fault;
+}
+
+void SimController::BroadcastLocked(const Input& input) {
+  std::erase_if(ports_, [](const std::weak_ptr<SimPort>& port) { return port.expired(); });
+  for (const auto& weak : ports_) {
+    if (auto port = weak.lock()) port->queue_.push_back(input);
+  }
+}
+
+ReportBuffer SimController::ExecuteLocked(const std::uint8_t* frame) {
+  const std::uint8_t command = frame[1];
+  const std::uint8_t d0 = frame[2], d1 = frame[3], d2 = frame[4], d3 = frame[5], d4 = frame[6];
+  switch (command) {
+    case CMD_SET_TOUCH_MODE:
+      current_.touchMode = d1;
+      break;
+    case CMD_ENTER_CALIBRATION:
+      calibrationMode_ = true;
+      nextTouchDue_ = clock_.Now() + description_.touchPeriod;
+      break;
+    case CMD_QUERY_PARAMETERS:
+      return EncodeParameterBlock(current_);
+    case CMD_SET_RIGHT_CLICK:
+      current_.rightClickCode = d1;
+      break;
+    case CMD_SET_X_CALIBRATION:
+      current_.xScale = Word(d0, d1), current_.xOffset = Word(d2, d3), current_.xMirror = d4;
+      break;
+    case CMD_SET_SWAP_XY:
+      current_.swapXY = d1;
+      break;
+    case CMD_LEAVE_CALIBRATION:
+      calibrationMode_ = false;
+      break;
+    case CMD_SAVE_PARAMETERS:
+      saved_ = current_;
+      break;
+    case CMD_DISABLE_RIGHT_CLICK:
+      current_.rightClickCode = 0;
+      break;
+    case CMD_SET_Y_CALIBRATION:
+      current_.yScale = Word(d0, d1), current_.yOffset = Word(d2, d3), current_.yMirror = d4;
+      break;
+    default:
+      break;
+  }
+  ReportBuffer reply{};
+  reply[0] = REPLY_HEADER;
+  reply[1] = command;
+  return reply;
+}
+
+void SimController::ReplyLocked(const std::uint8_t* frame, std::optional<Fault> fault) {
+  Input reply{ExecuteLocked(frame), REPORT_BUFFER_SIZE, clock_.Now()};
+  if (!fault) return BroadcastLocked(reply);
+  switch (fault->kind) {
+    case FaultKind::ReadTimeout:
+      return;
+    case FaultKind::NoEcho:
+      reply.bytes[1] = static_cast<std::uint8_t>(~frame[1]);
+      break;
+    case FaultKind::WrongHeader:
+      reply.bytes[0] = static_cast<std::uint8_t>(~REPLY_HEADER);
+      break;
+    case FaultKind::SlowReply:
+      reply.due += fault->delay;
+      break;
+    case FaultKind::EmptyReply:
+      reply = Input{ReportBuffer{}, 0, clock_.Now()};
+      break;
+    case FaultKind::Unplug:
+      return UnplugLocked();
+    default:
+      break;
+  }
+  BroadcastLocked(reply);
+}
+
+bool SimController::TouchStreamActiveLocked() const {
+  const bool streaming = calibrationMode_ && plugged_;
+  if (!script_.empty()) return streaming || script_.front().kind != ScriptStep::Kind::Report;
+  return streaming && (finger_ || fingerReported_);
+}
+
+std::optional<Clock::TimePoint> SimController::NextDueLocked() const {
+  if (TouchStreamActiveLocked()) return nextTouchDue_;
+  return std::nullopt;
+}
+
+void SimController::RunScriptStepLocked(const ScriptStep& step) {
+  switch (step.kind) {
+    case ScriptStep::Kind::Report:
+      return BroadcastLocked(Input{step.report, REPORT_BUFFER_SIZE, clock_.Now()});
+    case ScriptStep::Kind::Empty:
+      return BroadcastLocked(Input{ReportBuffer{}, 0, clock_.Now()});
+    case ScriptStep::Kind::PowerCycle:
+      return PowerCycleLocked();
+    case ScriptStep::Kind::Unplug:
+      return UnplugLocked();
+    case ScriptStep::Kind::Replug:
+      return ReplugLocked();
+  }
+}
+
+ReportBuffer SimController::FingerReportLocked(std::uint8_t event) {
+  std::uniform_int_distribution<int> jitter(-mapping_.noise, mapping_.noise);
+  const auto raw = [&](double fraction, double origin, double span, bool mirror) {
+    const double value = origin + span * (mirror ? 1.0 - fraction : fraction) + jitter(noise_);
+    return static_cast<std::uint16_t>(std::clamp(value, 0.0, 4095.0));
+  };
+  const auto [fx, fy] = *finger_;
+  std::uint16_t x = raw(fx, mapping_.originX, mapping_.spanX, mapping_.mirrorX);
+  std::uint16_t y = raw(fy, mapping_.originY, mapping_.spanY, mapping_.mirrorY);
+  if (mapping_.swapXY) std::swap(x, y);
+  return TouchReport(event, x, y);
+}
+
+void SimController::PumpFingerLocked() {
+  if (!calibrationMode_ || !plugged_) return;
+  if (finger_) {
+    BroadcastLocked(Input{FingerReportLocked(fingerReported_ ? TOUCH_HOLD : TOUCH_DOWN), REPORT_BUFFER_SIZE,
+                          clock_.Now()});
+    fingerReported_ = true;
+  } else if (fingerReported_) {
+    BroadcastLocked(Input{TouchReport(TOUCH_UP, 0, 0), REPORT_BUFFER_SIZE, clock_.Now()});
+    fingerReported_ = false;
+  }
+}
+
+void SimController::PumpLocked() {
+  const Clock::TimePoint now = clock_.Now();
+  // A finger held while nobody reads does not pile up a backlog of holds; a script does, as the
+  // kernel would keep its reports.
+  if (script_.empty() && nextTouchDue_ + description_.touchPeriod < now) nextTouchDue_ = now;
+  while (nextTouchDue_ <= now && TouchStreamActiveLocked()) {
+    if (!script_.empty()) {
+      RunScriptStepLocked(script_.front());
+      script_.pop_front();
+    } else {
+      PumpFingerLocked();
+    }
+    nextTouchDue_ += description_.touchPeriod;
+  }
+}
+
+TransferStatus SimPort::Write(std::span<const std::uint8_t> data, std::chrono::milliseconds wait) {
+  SimController& c = *controller_;
+  std::unique_lock<std::mutex> lock(c.mutex_);
+  if (!AliveLocked()) return TransferStatus::Failed;
+  const std::uint8_t command = data.size() > 1 ? data[1] : 0;
+  std::optional<Fault> fault = c.TakeFaultLocked(command);
+  if (fault && fault->kind == FaultKind::WriteFailure) return TransferStatus::Failed;
+  if (fault && fault->kind == FaultKind::WriteTimeout) {
+    const Clock::TimePoint deadline = c.clock_.Now() + wait;
+    while (c.clock_.Now() < deadline) c.clock_.WaitUntil(lock, c.changed_, deadline);
+    return TransferStatus::TimedOut;
+  }
+  c.frames_.push_back(FrameRecord{{data.begin(), data.end()}, data.size()});
+  if (IsWellFormedFrame(data.data(), data.size())) c.ReplyLocked(data.data(), fault);
+  lock.unlock();
+  c.changed_.notify_all();
+  return TransferStatus::Completed;
+}
+
+ReadOutcome SimPort::Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds wait) {
+  SimController& c = *controller_;
+  std::unique_lock<std::mutex> lock(c.mutex_);
+  const Clock::TimePoint deadline = c.clock_.Now() + wait;
+  for (;;) {
+    // After an unplug a pending read completes with an error and no data.
+    if (!AliveLocked()) return {TransferStatus::Completed, 0};
+    c.PumpLocked();
+    const Clock::TimePoint now = c.clock_.Now();
+    if (!queue_.empty() && queue_.front().due <= now) {
+      const SimController::Input input = queue_.front();
+      queue_.pop_front();
+      const std::size_t length = std::min(input.length, buffer.size());
+      std::copy_n(input.bytes.begin(), length, buffer.begin());
+      return {TransferStatus::Completed, length};
+    }
+    if (now >= deadline) return {TransferStatus::TimedOut, 0};
+    Clock::TimePoint next = deadline;
+    if (!queue_.empty()) next = std::min(next, queue_.front().due);
+    if (auto due = c.NextDueLocked()) next = std::min(next, *due);
+    c.clock_.WaitUntil(lock, c.changed_, next);
+  }
+}
+
+bool SimPort::Readable() {
+  SimController& c = *controller_;
+  std::lock_guard<std::mutex> guard(c.mutex_);
+  if (!AliveLocked()) return true;
+  c.PumpLocked();
+  return !queue_.empty() && queue_.front().due <= c.clock_.Now();
+}
+
+bool SimPort::alive() {
+  std::lock_guard<std::mutex> guard(controller_->mutex_);
+  return AliveLocked();
+}
+
+bool SimPort::AliveLocked() const { return controller_->plugged_ && controller_->generation_ == generation_; }

@@ -1,0 +1,95 @@
+#include "sim/sim_backend.h"
+
+#include <algorithm>
+
+namespace {
+
+class SimConnection final : public HidConnection {
+ public:
+  SimConnection(const SimInterface& interface, std::shared_ptr<SimPort> port)
+      : interface_(interface), port_(std::move(port)) {}
+
+  std::optional<HidAttributes> Attributes() override {
+    if (!interface_.attributesReadable) return std::nullopt;
+    return interface_.attributes;
+  }
+  std::optional<HidCaps> Capabilities() override {
+    if (!interface_.capsReadable) return std::nullopt;
+    return interface_.caps;
+  }
+  std::optional<std::u16string> SerialNumber() override {
+    if (!port_ || !port_->alive()) return std::nullopt;
+    return port_->controller().description().serial;
+  }
+  TransferStatus Write(std::span<const std::uint8_t> data, std::chrono::milliseconds wait) override {
+    // A decoy takes writes and never answers.
+    return port_ ? port_->Write(data, wait) : TransferStatus::Completed;
+  }
+  ReadOutcome Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds wait) override {
+    if (!port_) return {TransferStatus::TimedOut, 0};
+    return port_->Read(buffer, wait);
+  }
+
+ private:
+  SimInterface interface_;
+  std::shared_ptr<SimPort> port_;
+};
+
+class SimInterfaceList final : public HidInterfaceList {
+ public:
+  explicit SimInterfaceList(std::vector<SimInterface> present) : present_(std::move(present)) {}
+  bool Has(std::size_t index) override { return index < present_.size(); }
+  std::optional<std::string> Path(std::size_t index) override {
+    if (index >= present_.size() || !present_[index].pathReadable) return std::nullopt;
+    return present_[index].path;
+  }
+
+ private:
+  std::vector<SimInterface> present_;
+};
+
+}  // namespace
+
+SimInterface SimInterface::For(std::shared_ptr<SimController> controller, std::string path) {
+  const ControllerDescription& d = controller->description();
+  SimInterface interface;
+  interface.path = std::move(path);
+  interface.attributes = {d.vendorId, d.productId};
+  interface.caps = {d.usagePage, d.usage, d.inputReportLength, d.outputReportLength};
+  interface.controller = std::move(controller);
+  return interface;
+}
+
+SimInterface SimInterface::Decoy(std::uint16_t vendorId, std::uint16_t productId, std::uint16_t usagePage,
+                                 std::uint16_t usage) {
+  SimInterface interface;
+  interface.attributes = {vendorId, productId};
+  interface.caps = {usagePage, usage, 8, 0};
+  return interface;
+}
+
+SimBackend& SimBackend::Add(SimInterface interface) {
+  if (interface.path.empty()) interface.path = "sim:" + std::to_string(interfaces_.size());
+  interfaces_.push_back(std::move(interface));
+  return *this;
+}
+
+std::unique_ptr<HidInterfaceList> SimBackend::Enumerate() {
+  if (enumerationFails_) return nullptr;
+  std::vector<SimInterface> present;
+  std::copy_if(interfaces_.begin(), interfaces_.end(), std::back_inserter(present),
+               [](const SimInterface& i) { return !i.controller || i.controller->plugged(); });
+  return std::make_unique<SimInterfaceList>(std::move(present));
+}
+
+std::unique_ptr<HidConnection> SimBackend::Open(const std::string& path) {
+  auto it = std::find_if(interfaces_.begin(), interfaces_.end(), [&](const SimInterface& i) { return i.path == path; });
+  if (it == interfaces_.end() || !it->openable) return nullptr;
+  std::shared_ptr<SimPort> port;
+  if (it->controller) {
+    port = it->controller->Open();
+    if (!port) return nullptr;
+  }
+  ++openCount_;
+  return std::make_unique<SimConnection>(*it, std::move(port));
+}
