@@ -390,7 +390,8 @@ ReadOutcome SimPort::Read(std::span<std::uint8_t> buffer, std::chrono::milliseco
     if (!AliveLocked()) return {TransferStatus::Completed, 0};
     c.PumpLocked();
     const Clock::TimePoint now = c.clock_.Now();
-    if (!queue_.empty() && queue_.front().due <= now) {
+    // A reply that lands exactly as the wait runs out counts as too late.
+    if (!queue_.empty() && queue_.front().due <= now && queue_.front().due < deadline) {
       const SimController::Input input = queue_.front();
       queue_.pop_front();
       const std::size_t length = std::min(input.length, buffer.size());
