@@ -1,0 +1,20 @@
+// Owns one open file descriptor. Shared between a hidraw connection and its writer thread, so the node
+// stays open until the last write the kernel still holds has returned.
+#pragma once
+
+#include <unistd.h>
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};

@@ -1,0 +1,209 @@
+#include "device/linux/hidraw_backend.h"
+
+#include <fcntl.h>
+#include <linux/hidraw.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "device/device_ids.h"
+#include "device/linux/file_descriptor.h"
+#include "device/linux/report_writer.h"
+#include "device/linux/utf.h"
+#include "device/report_descriptor.h"
+
+namespace {
+
+constexpr std::chrono::milliseconds ACCESS_RETRY_PAUSE{20};
+constexpr std::size_t SERIAL_BUFFER_SIZE = 256;
+
+using SteadyClock = std::chrono::steady_clock;
+
+bool JustAppeared(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return false;
+  const auto changed = std::chrono::system_clock::time_point(
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::seconds(status.st_ctim.tv_sec) +
+                                                                      std::chrono::nanoseconds(status.st_ctim.tv_nsec)));
+  return std::chrono::system_clock::now() - changed < FRESH_NODE_AGE;
+}
+
+// -1 when the node cannot be opened. A node that has only just appeared gets a short grace period
+// for EACCES; one that has been refusing us all along is not worth waiting for.
+int OpenNode(const std::string& path) {
+  const auto giveUpAt = SteadyClock::now() + FRESH_NODE_ACCESS_RETRY;
+  for (;;) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd >= 0 || errno != EACCES || SteadyClock::now() >= giveUpAt || !JustAppeared(path)) return fd;
+    std::this_thread::sleep_for(ACCESS_RETRY_PAUSE);
+  }
+}
+
+std::optional<std::vector<std::uint8_t>> ReadReportDescriptor(int fd) {
+  int size = 0;
+  if (::ioctl(fd, HIDIOCGRDESCSIZE, &size) < 0 || size < 0 || size > HID_MAX_DESCRIPTOR_SIZE) return std::nullopt;
+  auto descriptor = std::make_unique<hidraw_report_descriptor>();
+  descriptor->size = static_cast<std::uint32_t>(size);
+  if (::ioctl(fd, HIDIOCGRDESC, descriptor.get()) < 0) return std::nullopt;
+  const std::size_t length = std::min<std::size_t>(descriptor->size, static_cast<std::size_t>(size));
+  return std::vector<std::uint8_t>(descriptor->value, descriptor->value + length);
+}
+
+// What a node looks like from the one collection we present of it.
+struct NodeLayout {
+  HidCaps caps;
+  std::vector<std::uint8_t> foreignReportIds;  // input reports with these ids are not ours to see
+};
+
+std::optional<NodeLayout> LayoutOf(const std::vector<CollectionCaps>& collections) {
+  if (collections.empty()) return std::nullopt;
+  auto presented = std::find_if(collections.begin(), collections.end(), [](const CollectionCaps& c) {
+    return c.usagePage == CONTROLLER_USAGE_PAGE && c.usage == CONTROLLER_USAGE;
+  });
+  if (presented == collections.end()) presented = collections.begin();
+  NodeLayout layout{{presented->usagePage, presented->usage, presented->inputReportByteLength,
+                     presented->outputReportByteLength},
+                    {}};
+  const std::vector<std::uint8_t>& ours = presented->reportIds;
+  for (auto other = collections.begin(); other != collections.end(); ++other) {
+    if (other == presented) continue;
+    for (std::uint8_t id : other->reportIds)
+      if (std::find(ours.begin(), ours.end(), id) == ours.end()) layout.foreignReportIds.push_back(id);
+  }
+  return layout;
+}
+
+bool IsForeignReport(const NodeLayout& layout, const ReadOutcome& outcome, std::span<const std::uint8_t> report) {
+  if (outcome.status != TransferStatus::Completed || outcome.bytesRead == 0) return false;
+  const std::vector<std::uint8_t>& foreign = layout.foreignReportIds;
+  return std::find(foreign.begin(), foreign.end(), report[0]) != foreign.end();
+}
+
+bool MeansUnplugged(int error) { return error == EIO || error == ENODEV; }
+
+class HidrawConnection final : public HidConnection {
+ public:
+  HidrawConnection(int fd, std::string path, std::shared_ptr<HidrawSource> source)
+      : fd_(std::make_shared<FileDescriptor>(fd)), path_(std::move(path)), source_(std::move(source)), writer_(fd_) {}
+
+  std::optional<HidAttributes> Attributes() override {
+    hidraw_devinfo info{};
+    if (::ioctl(fd_->get(), HIDIOCGRAWINFO, &info) < 0) return std::nullopt;
+    return HidAttributes{static_cast<std::uint16_t>(info.vendor), static_cast<std::uint16_t>(info.product)};
+  }
+
+  std::optional<HidCaps> Capabilities() override {
+    const std::optional<NodeLayout>& layout = Layout();
+    if (!layout) return std::nullopt;
+    return layout->caps;
+  }
+
+  std::optional<std::u16string> SerialNumber() override {
+    std::string uniq = UniqFromNode();
+    if (uniq.empty()) uniq = source_->ParentUniq(path_).value_or("");
+    // A device without a serial number string has an empty uniq.
+    if (uniq.empty()) return std::nullopt;
+    return Utf8ToUtf16(uniq);
+  }
+
+  TransferStatus Write(std::span<const std::uint8_t> data, std::chrono::milliseconds wait) override {
+    return writer_.Write(data, wait);
+  }
+
+  ReadOutcome Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds wait) override {
+    const std::optional<NodeLayout>& layout = Layout();
+    const auto deadline = SteadyClock::now() + wait;
+    for (;;) {
+      const ReadOutcome outcome = ReadOne(buffer, deadline);
+      if (!layout || !IsForeignReport(*layout, outcome, buffer)) return outcome;
+    }
+  }
+
+ private:
+  const std::optional<NodeLayout>& Layout() {
+    if (!layoutRead_) {
+      const std::optional<std::vector<std::uint8_t>> descriptor = ReadReportDescriptor(fd_->get());
+      if (descriptor) layout_ = LayoutOf(ParseReportDescriptor(descriptor->data(), descriptor->size()));
+      layoutRead_ = true;
+    }
+    return layout_;
+  }
+
+  std::string UniqFromNode() {
+    std::array<char, SERIAL_BUFFER_SIZE> uniq{};
+    if (::ioctl(fd_->get(), HIDIOCGRAWUNIQ(SERIAL_BUFFER_SIZE), uniq.data()) < 0) return {};
+    return std::string(uniq.data(), strnlen(uniq.data(), uniq.size()));
+  }
+
+  // One report, waiting for it until `deadline`. After an unplug the read completes with nothing.
+  ReadOutcome ReadOne(std::span<std::uint8_t> buffer, SteadyClock::time_point deadline) {
+    for (;;) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now());
+      pollfd waiter{fd_->get(), POLLIN, 0};
+      const int ready = ::poll(&waiter, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready < 0 || (waiter.revents & POLLNVAL)) return {TransferStatus::Failed, 0};
+      if (ready == 0) return {TransferStatus::TimedOut, 0};
+      if (waiter.revents & (POLLERR | POLLHUP)) return {TransferStatus::Completed, 0};
+      const ssize_t got = ::read(fd_->get(), buffer.data(), buffer.size());
+      if (got >= 0) return {TransferStatus::Completed, static_cast<std::size_t>(got)};
+      if (MeansUnplugged(errno)) return {TransferStatus::Completed, 0};
+      if (errno != EINTR && errno != EAGAIN) return {TransferStatus::Failed, 0};
+    }
+  }
+
+  std::shared_ptr<const FileDescriptor> fd_;
+  std::string path_;
+  std::shared_ptr<HidrawSource> source_;
+  ReportWriter writer_;
+  bool layoutRead_ = false;
+  std::optional<NodeLayout> layout_;
+};
+
+class HidrawInterfaceList final : public HidInterfaceList {
+ public:
+  explicit HidrawInterfaceList(HidrawNodeList nodes) : nodes_(std::move(nodes)) {}
+  bool Has(std::size_t index) override { return index < nodes_.size(); }
+  std::optional<std::string> Path(std::size_t index) override {
+    if (index >= nodes_.size()) return std::nullopt;
+    return nodes_[index];
+  }
+
+ private:
+  HidrawNodeList nodes_;
+};
+
+class HidrawBackend final : public HidBackend {
+ public:
+  explicit HidrawBackend(std::unique_ptr<HidrawSource> source) : source_(std::move(source)) {}
+
+  std::unique_ptr<HidInterfaceList> Enumerate() override {
+    std::optional<HidrawNodeList> nodes = source_->List();
+    if (!nodes) return nullptr;
+    return std::make_unique<HidrawInterfaceList>(std::move(*nodes));
+  }
+
+  std::unique_ptr<HidConnection> Open(const std::string& path) override {
+    const int fd = OpenNode(path);
+    if (fd < 0) return nullptr;
+    return std::make_unique<HidrawConnection>(fd, path, source_);
+  }
+
+ private:
+  std::shared_ptr<HidrawSource> source_;
+};
+
+}  // namespace
+
+std::unique_ptr<HidBackend> MakeHidrawBackend() { return MakeHidrawBackend(MakeUdevSource()); }
+
+std::unique_ptr<HidBackend> MakeHidrawBackend(std::unique_ptr<HidrawSource> source) {
+  return std::make_unique<HidrawBackend>(std::move(source));
+}

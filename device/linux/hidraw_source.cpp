@@ -1,0 +1,108 @@
+#include "device/linux/hidraw_source.h"
+
+#include <dirent.h>
+#include <libudev.h>
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+struct UdevDeleter {
+  void operator()(udev* u) const { udev_unref(u); }
+  void operator()(udev_enumerate* e) const { udev_enumerate_unref(e); }
+  void operator()(udev_device* d) const { udev_device_unref(d); }
+};
+template <typename T>
+using UdevPtr = std::unique_ptr<T, UdevDeleter>;
+
+struct UdevHidraw {
+  std::string syspath;
+  UdevPtr<udev_device> device;
+};
+
+// Every hidraw device udev knows, ordered by sysfs path; none when udev cannot list them.
+std::optional<std::vector<UdevHidraw>> ListUdevHidraw(udev* context) {
+  UdevPtr<udev_enumerate> enumerate(udev_enumerate_new(context));
+  if (!enumerate || udev_enumerate_add_match_subsystem(enumerate.get(), "hidraw") < 0 ||
+      udev_enumerate_scan_devices(enumerate.get()) < 0)
+    return std::nullopt;
+  std::vector<UdevHidraw> devices;
+  udev_list_entry* entry;
+  udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(enumerate.get())) {
+    const char* syspath = udev_list_entry_get_name(entry);
+    devices.push_back({syspath, UdevPtr<udev_device>(udev_device_new_from_syspath(context, syspath))});
+  }
+  std::sort(devices.begin(), devices.end(),
+            [](const UdevHidraw& a, const UdevHidraw& b) { return a.syspath < b.syspath; });
+  return devices;
+}
+
+const char* DevnodeOf(const UdevHidraw& hidraw) {
+  return hidraw.device ? udev_device_get_devnode(hidraw.device.get()) : nullptr;
+}
+
+class UdevSource final : public HidrawSource {
+ public:
+  std::optional<HidrawNodeList> List() override {
+    UdevPtr<udev> context(udev_new());
+    if (!context) return std::nullopt;
+    std::optional<std::vector<UdevHidraw>> devices = ListUdevHidraw(context.get());
+    if (!devices) return std::nullopt;
+    HidrawNodeList nodes;
+    for (const UdevHidraw& hidraw : *devices) {
+      const char* devnode = DevnodeOf(hidraw);
+      nodes.push_back(devnode ? std::optional<std::string>(devnode) : std::nullopt);
+    }
+    return nodes;
+  }
+
+  std::optional<std::string> ParentUniq(const std::string& devnode) override {
+    UdevPtr<udev> context(udev_new());
+    if (!context) return std::nullopt;
+    std::optional<std::vector<UdevHidraw>> devices = ListUdevHidraw(context.get());
+    if (!devices) return std::nullopt;
+    for (const UdevHidraw& hidraw : *devices) {
+      const char* node = DevnodeOf(hidraw);
+      if (!node || devnode != node) continue;
+      // The parent is owned by its child: no unref.
+      udev_device* hid = udev_device_get_parent_with_subsystem_devtype(hidraw.device.get(), "hid", nullptr);
+      const char* uniq = hid ? udev_device_get_property_value(hid, "HID_UNIQ") : nullptr;
+      return uniq ? std::optional<std::string>(uniq) : std::nullopt;
+    }
+    return std::nullopt;
+  }
+};
+
+class DirectorySource final : public HidrawSource {
+ public:
+  explicit DirectorySource(std::string directory) : directory_(std::move(directory)) {}
+
+  std::optional<HidrawNodeList> List() override {
+    DIR* dir = opendir(directory_.c_str());
+    if (!dir) return std::nullopt;
+    std::vector<std::string> names;
+    while (const dirent* entry = readdir(dir)) {
+      if (std::strncmp(entry->d_name, "hidraw", 6) == 0) names.emplace_back(entry->d_name);
+    }
+    closedir(dir);
+    std::sort(names.begin(), names.end());
+    HidrawNodeList nodes;
+    for (const std::string& name : names) nodes.emplace_back(directory_ + "/" + name);
+    return nodes;
+  }
+
+  std::optional<std::string> ParentUniq(const std::string&) override { return std::nullopt; }
+
+ private:
+  std::string directory_;
+};
+
+}  // namespace
+
+std::unique_ptr<HidrawSource> MakeUdevSource() { return std::make_unique<UdevSource>(); }
+
+std::unique_ptr<HidrawSource> MakeDirectorySource(std::string directory) {
+  return std::make_unique<DirectorySource>(std::move(directory));
+}
