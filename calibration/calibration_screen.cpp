@@ -1,0 +1,96 @@
+#include "calibration/calibration_screen.h"
+
+#include <QPainter>
+#include <QString>
+
+namespace {
+
+const QColor RED(255, 0, 0);
+const QColor GREEN(0, 255, 0);
+const QColor BLUE(0, 0, 255);
+constexpr int RED_PEN_WIDTH = 3;
+constexpr int PHASES_PER_TARGET = 3;
+
+enum Phase { AWAITING_TOUCH = 0, SAMPLING = 1, AWAITING_RELEASE = 2 };
+
+// A circle box is 20 x 20 pixels from its corner, the right and bottom edges excluded, as the
+// window system's ellipse fills it.
+QRect CircleBox(const CalibrationGeometry& g, int target) {
+  return QRect(g.circle[target].x, g.circle[target].y, g.circleWidth - 1, g.circleHeight - 1);
+}
+
+void DrawGrid(QPainter& p, const CalibrationGeometry& g) {
+  const int w = g.width, h = g.height;
+  p.drawLine(0, g.marginY, w, g.marginY);
+  p.drawLine(0, h - g.marginY, w, h - g.marginY);
+  p.drawLine(g.marginX, 0, g.marginX, h);
+  p.drawLine(w - g.marginX, 0, w - g.marginX, h);
+}
+
+void DrawInstructions(QPainter& p, const CalibrationGeometry& g) {
+  const int half = g.height / 2;
+  p.drawText(QRect(0, 0, g.width, half), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine,
+             INSTRUCTION_TOUCH);
+  p.drawText(QRect(0, half, g.width, g.height - half), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+             INSTRUCTION_HOLD);
+}
+
+void FillCircle(QPainter& p, const CalibrationGeometry& g, int target, const QColor& colour) {
+  p.setBrush(colour);
+  p.drawEllipse(CircleBox(g, target));
+}
+
+void DrawCross(QPainter& p, const CalibrationGeometry& g, int target) {
+  const ScreenPoint c = g.target[target];
+  p.drawLine(c.x - g.crossHalf, c.y, c.x + g.crossHalf, c.y);
+  p.drawLine(c.x, c.y - g.crossHalf, c.x, c.y + g.crossHalf);
+}
+
+// Finished targets first, in green; then the current one in the colour of its phase; then, while
+// it awaits a touch, its cross.
+void DrawOverlay(QPainter& p, const CalibrationGeometry& g, int state) {
+  if (state == CALIBRATION_FINAL_STATE) {
+    for (int k = 0; k < 4; ++k) FillCircle(p, g, k, GREEN);
+    return;
+  }
+  const int current = state / PHASES_PER_TARGET;
+  const int phase = state % PHASES_PER_TARGET;
+  for (int k = 0; k < current; ++k) FillCircle(p, g, k, GREEN);
+  const QColor colours[] = {BLUE, RED, GREEN};
+  FillCircle(p, g, current, colours[phase]);
+  if (phase == AWAITING_TOUCH) DrawCross(p, g, current);
+}
+
+}  // namespace
+
+QFont CalibrationFont() {
+  QFont font;
+  font.setPixelSize(30);
+  font.setWeight(QFont::Medium);
+  return font;
+}
+
+void PaintCalibrationScreen(QPainter& p, const CalibrationGeometry& g, int state, int countdown) {
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setRenderHint(QPainter::TextAntialiasing, false);
+  p.setFont(CalibrationFont());
+  // Text goes black on an opaque white strip, the window system's defaults.
+  p.setBackgroundMode(Qt::OpaqueMode);
+  p.setBackground(Qt::white);
+  p.setPen(QPen(Qt::black, 0));
+  p.setBrush(Qt::white);
+
+  DrawGrid(p, g);
+  for (int k = 0; k < 4; ++k) p.drawEllipse(CircleBox(g, k));
+  const bool known = state >= 0 && state <= CALIBRATION_FINAL_STATE;
+  if (state != CALIBRATION_FINAL_STATE) DrawInstructions(p, g);
+  if (!known) return;
+
+  p.setPen(QPen(RED, RED_PEN_WIDTH, Qt::SolidLine));
+  DrawOverlay(p, g, state);
+  if (state == CALIBRATION_FINAL_STATE) {
+    p.setPen(QPen(Qt::black, 0));
+    p.drawText(QRect(0, 0, g.width, g.height), Qt::AlignCenter | Qt::TextSingleLine,
+               QString::asprintf(SAVE_QUESTION_FORMAT, countdown));
+  }
+}

@@ -1,0 +1,11 @@
+#include "calibration/calibration_state.h"
+
+std::atomic<std::int32_t> g_nCalibrationState{0};
+std::atomic<std::int32_t> g_bCalibrationRunning{1};
+std::atomic<std::int32_t> g_bResultApplied{0};
+
+std::array<RawPoint, 4> g_ptTargetRaw{};
+AxisCalibrationPair g_newCalibration{};
+
+AxisCalibrationPair g_savedCalibration{{DEFAULT_AXIS_SCALE, 0, 0}, {DEFAULT_AXIS_SCALE, 0, 0}};
+std::int32_t g_nCountdown = 0;

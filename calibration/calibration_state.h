@@ -1,0 +1,32 @@
+// Process-wide calibration state shared by the calibration dialog (UI thread) and the sampling
+// worker. The four flags cross threads without a lock, so they are atomics with sequentially
+// consistent loads and stores; the rest belongs to one thread each. Values persist between runs.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+
+#include "calibration/solver.h"
+#include "device/protocol.h"
+
+struct AxisCalibrationPair {
+  AxisCalibration x;
+  AxisCalibration y;
+};
+
+// 0..12: target k (1..4) owns 3(k-1) waiting, 3(k-1)+1 touched, 3(k-1)+2 gathered; 12 all done.
+extern std::atomic<std::int32_t> g_nCalibrationState;
+// Cleared by the dialog to make the worker return.
+extern std::atomic<std::int32_t> g_bCalibrationRunning;
+// Set by the worker just before it sends a new result; tells the Exit handler to restore.
+extern std::atomic<std::int32_t> g_bResultApplied;
+
+// Worker only: one averaged raw point per finished target, and the last solve.
+extern std::array<RawPoint, 4> g_ptTargetRaw;
+extern AxisCalibrationPair g_newCalibration;
+
+// UI thread only: what the Exit handler restores (mirror holds the reply's whole 16-bit word), and
+// the seconds left before an unsaved result is discarded.
+extern AxisCalibrationPair g_savedCalibration;
+extern std::int32_t g_nCountdown;
