@@ -1,0 +1,10 @@
+#include "app/app_name.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+QString ApplicationNameFromPath(const QString& executablePath) {
+  return QFileInfo(executablePath).completeBaseName();
+}
+
+QString ApplicationName() { return ApplicationNameFromPath(QCoreApplication::applicationFilePath()); }

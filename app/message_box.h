@@ -1,0 +1,21 @@
+// The program's one message box: modal, captioned with the application name, OK as its only
+// button. Transfer failures and the range warning carry the warning icon; the panel's own
+// messages carry none.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "device/link.h"
+
+class QWidget;
+
+using MessageBoxFunction = std::function<void(QWidget* owner, const QString& text, MessageIcon icon)>;
+
+// Shows `text` and returns when it has been dismissed. Boxes exist only on the UI thread: called
+// from another thread, this shows the box there and blocks the calling thread until it is closed.
+void AppMessageBox(QWidget* owner, const QString& text, MessageIcon icon);
+
+// Puts `replacement` in place of the real box and returns what was there; tests record with it.
+// Call on the UI thread.
+MessageBoxFunction ReplaceMessageBoxFunction(MessageBoxFunction replacement);

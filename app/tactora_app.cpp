@@ -1,0 +1,23 @@
+#include "app/tactora_app.h"
+
+#include "app/device_environment.h"
+#include "panel/main_icon.h"
+#include "panel/tactora_dlg.h"
+
+CTactoraApp::CTactoraApp(int& argc, char** argv) : QApplication(argc, argv) {
+  setWindowIcon(LoadMainIcon());
+  setDesktopFileName(QStringLiteral("tactora"));
+}
+
+bool CTactoraApp::InitInstance() {
+  const std::unique_ptr<DeviceEnvironment> environment =
+      IsDemoRequested(arguments()) ? MakeDemoEnvironment() : MakeSystemEnvironment();
+  CTactoraDlg dlg(environment->backend(), [&environment] { return environment->RegisterForNotifications(); });
+  environment->Attach(dlg);
+  dlg.DoModal();
+  return false;
+}
+
+bool IsDemoRequested(const QStringList& arguments) {
+  return arguments.mid(1).contains(QStringLiteral("--demo"));
+}

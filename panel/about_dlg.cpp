@@ -1,0 +1,60 @@
+#include "panel/about_dlg.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMenu>
+
+#include "app/build_time.h"
+#include "panel/control_ids.h"
+#include "panel/dialog_template.h"
+#include "panel/main_icon.h"
+
+namespace {
+
+// IDD_ABOUTBOX, in template order.
+const ControlTemplate ABOUT_TEMPLATE[] = {
+    {0, "", ControlKind::Icon, "", {14, 14, 20, 20}, false},
+    {IDC_VERSION_TEXT, "IDC_VERSION_TEXT", ControlKind::Text, "", {42, 14, 114, 8}, false},
+    {0, "", ControlKind::Text, "Copyright (C) 2025 The Tactora authors", {42, 34, 114, 8}, false},
+    {IDOK, "IDOK", ControlKind::DefaultPushButton, "OK", {113, 41, 50, 14}, true},
+    {IDC_BUILD_TEXT, "IDC_BUILD_TEXT", ControlKind::Text, "Static", {42, 24, 104, 8}, false},
+};
+constexpr QSize ABOUT_SIZE{170, 62};
+
+// The version the build gives the executable; the box states it as fixed text.
+constexpr char VERSION_TEXT[] = TACTORA_VERSION;
+
+}  // namespace
+
+CAboutDlg::CAboutDlg(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
+  setWindowTitle(QStringLiteral("About Tactora"));
+  const std::vector<QWidget*> controls = CreateControls(*this, ABOUT_TEMPLATE);
+  SetTemplateSize(*this, ABOUT_SIZE);
+  auto* icon = qobject_cast<QLabel*>(controls.front());
+  const int side = std::min(icon->width(), icon->height());
+  icon->setPixmap(LoadMainIcon().pixmap(QSize(side, side), devicePixelRatioF()));
+  setWindowIcon(LoadMainIcon());
+  connect(qobject_cast<QAbstractButton*>(FindControl(*this, IDOK)), &QAbstractButton::clicked, this,
+          &QDialog::accept);
+}
+
+int CAboutDlg::DoModal() {
+  OnInitDialog();
+  return exec();
+}
+
+bool CAboutDlg::OnInitDialog() {
+  qobject_cast<QLabel*>(FindControl(*this, IDC_VERSION_TEXT))
+      ->setText(QStringLiteral("Tactora, Version ") + QString::fromLatin1(VERSION_TEXT));
+  qobject_cast<QLabel*>(FindControl(*this, IDC_BUILD_TEXT))
+      ->setText(QStringLiteral("Build on ") + QString::fromStdString(g_strBuildTime));
+  return true;
+}
+
+void AppendAboutEntry(QMenu& windowMenu, const QString& text) {
+  if (text.isEmpty()) return;
+  windowMenu.addSeparator();
+  windowMenu.addAction(text)->setData(IDM_ABOUTBOX);
+}

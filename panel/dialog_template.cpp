@@ -1,0 +1,99 @@
+#include "panel/dialog_template.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include "panel/dialog_units.h"
+
+namespace {
+
+// A trackbar whose range is never set spans 0..100 and pages by a fifth of that.
+constexpr int TRACKBAR_DEFAULT_MAX = 100;
+constexpr int TRACKBAR_DEFAULT_PAGE = TRACKBAR_DEFAULT_MAX / 5;
+
+QLabel* MakeLabel(const ControlTemplate& control, Qt::Alignment alignment) {
+  auto* label = new QLabel(QString::fromUtf8(control.caption));
+  label->setAlignment(alignment);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+QWidget* MakeControl(const ControlTemplate& control) {
+  const QString caption = QString::fromUtf8(control.caption);
+  switch (control.kind) {
+    case ControlKind::Text:
+      return MakeLabel(control, Qt::AlignLeft | Qt::AlignTop);
+    case ControlKind::CenteredText:
+      return MakeLabel(control, Qt::AlignHCenter | Qt::AlignTop);
+    case ControlKind::Icon:
+      return MakeLabel(control, Qt::AlignLeft | Qt::AlignTop);
+    case ControlKind::RadioButton:
+      return new QRadioButton(caption);
+    case ControlKind::CheckBox:
+      return new QCheckBox(caption);
+    case ControlKind::Trackbar: {
+      auto* slider = new QSlider(Qt::Horizontal);
+      slider->setRange(0, TRACKBAR_DEFAULT_MAX);
+      slider->setPageStep(TRACKBAR_DEFAULT_PAGE);
+      slider->setTickPosition(QSlider::NoTicks);
+      return slider;
+    }
+    case ControlKind::PushButton:
+      return new QPushButton(caption);
+    case ControlKind::DefaultPushButton: {
+      auto* button = new QPushButton(caption);
+      button->setDefault(true);
+      return button;
+    }
+    case ControlKind::GroupBox:
+      return new QGroupBox(caption);
+  }
+  return nullptr;
+}
+
+bool TakesFocus(ControlKind kind) {
+  return kind != ControlKind::Text && kind != ControlKind::CenteredText && kind != ControlKind::Icon &&
+         kind != ControlKind::GroupBox;
+}
+
+}  // namespace
+
+std::vector<QWidget*> CreateControls(QWidget& dialog, std::span<const ControlTemplate> controls) {
+  const DialogUnits units = DialogUnits::ForFont(dialog.font());
+  std::vector<QWidget*> created;
+  QWidget* previousTabStop = nullptr;
+  for (const ControlTemplate& control : controls) {
+    QWidget* widget = MakeControl(control);
+    widget->setParent(&dialog);
+    widget->setObjectName(QString::fromUtf8(control.name));
+    if (control.id != 0) widget->setProperty("controlId", control.id);
+    widget->setGeometry(units.ToPixels(control.dlu));
+    if (!TakesFocus(control.kind)) {
+      widget->setFocusPolicy(Qt::NoFocus);
+    } else {
+      widget->setFocusPolicy(control.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    if (control.tabStop) {
+      if (previousTabStop) QWidget::setTabOrder(previousTabStop, widget);
+      previousTabStop = widget;
+    }
+    created.push_back(widget);
+  }
+  for (auto it = created.rbegin(); it != created.rend(); ++it) (*it)->raise();
+  return created;
+}
+
+void SetTemplateSize(QWidget& dialog, const QSize& dlu) {
+  dialog.setFixedSize(DialogUnits::ForFont(dialog.font()).ToPixels(dlu));
+}
+
+QWidget* FindControl(const QWidget& dialog, int id) {
+  for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->property("controlId").toInt() == id) return child;
+  }
+  return nullptr;
+}

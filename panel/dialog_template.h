@@ -1,0 +1,42 @@
+// Dialog templates as data: each control's identifier, name, kind, caption and position in dialog
+// units, created in template order, which is also the Tab and stacking order.
+#pragma once
+
+#include <QRect>
+#include <span>
+#include <vector>
+
+class QWidget;
+
+enum class ControlKind {
+  Text,               // left-aligned static text
+  CenteredText,       // static text centred on its line
+  Icon,               // static picture
+  RadioButton,        // automatic radio button
+  CheckBox,           // automatic check box
+  Trackbar,           // horizontal slider, range 0..100, no tick marks
+  PushButton,         //
+  DefaultPushButton,  // pressed by Enter wherever the focus is
+  GroupBox,           // titled frame drawn behind the controls it surrounds
+};
+
+struct ControlTemplate {
+  int id;            // 0 for a control without an identifier
+  const char* name;  // the identifier's name, e.g. "IDC_MIRROR_X"; empty without one
+  ControlKind kind;
+  const char* caption;
+  QRect dlu;  // x, y, width, height in dialog units
+  bool tabStop;
+};
+
+// Creates the controls as children of `dialog`, placed in the dialog units of its font. Each
+// carries its identifier as the `controlId` property and its name as object name. Earlier controls
+// stack above later ones, so group boxes stay behind what they frame; Tab visits the tab stops in
+// template order. Group boxes are siblings, not parents, so they never disturb that order.
+std::vector<QWidget*> CreateControls(QWidget& dialog, std::span<const ControlTemplate> controls);
+
+// Fixes `dialog` at its template size, given in dialog units of its font.
+void SetTemplateSize(QWidget& dialog, const QSize& dlu);
+
+// The child of `dialog` that carries identifier `id`, or null.
+QWidget* FindControl(const QWidget& dialog, int id);

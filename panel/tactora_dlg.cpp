@@ -1,0 +1,293 @@
+#include "panel/tactora_dlg.h"
+
+#include <QAbstractButton>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QSlider>
+#include <QThread>
+
+#include "app/build_time.h"
+#include "app/message_box.h"
+#include "panel/about_dlg.h"
+#include "panel/control_ids.h"
+#include "panel/control_sets.h"
+#include "panel/dialog_template.h"
+#include "panel/main_icon.h"
+#include "panel/trackbar_notifier.h"
+
+namespace {
+
+// IDD_MAIN_PANEL, in template (Tab and stacking) order.
+const ControlTemplate PANEL_TEMPLATE[] = {
+    {IDC_DEVICE_INFO, "IDC_DEVICE_INFO", ControlKind::CenteredText, "", {39, 27, 78, 13}, false},
+    {IDC_MODE_MOUSE, "IDC_MODE_MOUSE", ControlKind::RadioButton, "Mouse", {41, 58, 37, 10}, true},
+    {IDC_MODE_TOUCH, "IDC_MODE_TOUCH", ControlKind::RadioButton, "Touch Screen", {41, 72, 59, 10}, true},
+    {IDC_MODE_AUTO, "IDC_MODE_AUTO", ControlKind::RadioButton, "Auto", {41, 86, 31, 10}, true},
+    {IDC_RIGHT_CLICK,
+     "IDC_RIGHT_CLICK",
+     ControlKind::CheckBox,
+     " Enable Right Click",
+     {41, 118, 74, 10},
+     true},
+    {IDC_DELAY_SLIDER, "IDC_DELAY_SLIDER", ControlKind::Trackbar, "", {35, 141, 86, 15}, true},
+    {IDC_MIRROR_X, "IDC_MIRROR_X", ControlKind::CheckBox, " Mirror X", {171, 58, 43, 10}, true},
+    {IDC_MIRROR_Y, "IDC_MIRROR_Y", ControlKind::CheckBox, " Mirror Y", {171, 72, 43, 10}, true},
+    {IDC_SWAP_XY, "IDC_SWAP_XY", ControlKind::CheckBox, " Swap X Y", {171, 86, 47, 10}, true},
+    {IDC_CALIBRATION, "IDC_CALIBRATION", ControlKind::PushButton, "Calibration", {171, 126, 50, 14}, true},
+    {IDC_RESET, "IDC_RESET", ControlKind::PushButton, "Reset", {171, 148, 50, 14}, true},
+    {0, "", ControlKind::GroupBox, "Device Info", {21, 15, 113, 28}, false},
+    {0, "", ControlKind::GroupBox, "Coordinate", {152, 46, 88, 55}, false},
+    {0, "", ControlKind::GroupBox, "Right Click", {21, 105, 113, 62}, false},
+    {0, "", ControlKind::GroupBox, "Calibration", {152, 112, 88, 55}, false},
+    {0, "", ControlKind::GroupBox, "Touch Mode", {21, 46, 113, 55}, false},
+    {IDC_DELAY_LABEL, "IDC_DELAY_LABEL", ControlKind::Text, "Delay Time", {40, 133, 36, 8}, false},
+    {IDC_FAST_LABEL, "IDC_FAST_LABEL", ControlKind::Text, "Fast", {40, 156, 15, 8}, false},
+    {IDC_SLOW_LABEL, "IDC_SLOW_LABEL", ControlKind::Text, "Slow", {96, 156, 16, 8}, false},
+};
+constexpr QSize PANEL_SIZE{260, 185};
+
+// A controller model that has no touch-mode choice.
+constexpr char MODEL_WITHOUT_TOUCH_MODES[] = "KTA407M21W-05-QPZ";
+
+constexpr std::int32_t TOUCH_MODE_LOW = 0;
+constexpr std::int32_t TOUCH_MODE_HIGH = 2;
+
+// Serial numbers of fully featured controllers carry at least two "-".
+bool HasTwoDashes(const std::string& serial) {
+  const std::size_t first = serial.find('-');
+  return first != std::string::npos && serial.find('-', first + 1) != std::string::npos;
+}
+
+}  // namespace
+
+CTactoraDlg::CTactoraDlg(HidBackend& backend, std::function<bool()> registerForNotifications, Clock& clock,
+                         QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      m_hIcon(LoadMainIcon()),
+      m_backend(backend),
+      m_registerForNotifications(std::move(registerForNotifications)),
+      m_services{&clock, [this](const std::string& text, MessageIcon icon) {
+                   AppMessageBox(this, QString::fromStdString(text), icon);
+                 }} {
+  setWindowTitle(QStringLiteral("Tactora"));
+  CreateControls(*this, PANEL_TEMPLATE);
+  SetTemplateSize(*this, PANEL_SIZE);
+  m_sliderDelay = qobject_cast<QSlider*>(GetDlgItem(IDC_DELAY_SLIDER));
+  CreateWindowMenu();
+  ConnectHandlers();
+}
+
+void CTactoraDlg::CreateWindowMenu() {
+  m_windowMenu = new QMenu(this);
+  m_windowMenu->addAction(tr("&Close"))->setData(SC_CLOSE);
+  connect(m_windowMenu, &QMenu::triggered, this, [this](QAction* action) {
+    if (action->data().isValid()) OnSysCommand(action->data().toUInt(), 0);
+  });
+}
+
+// The Calibration button is left to the calibration dialog, which connects to it itself.
+void CTactoraDlg::ConnectHandlers() {
+  const auto button = [this](int id) { return qobject_cast<QAbstractButton*>(GetDlgItem(id)); };
+  connect(button(IDC_RIGHT_CLICK), &QAbstractButton::clicked, this, &CTactoraDlg::OnRightClick);
+  connect(button(IDC_RESET), &QAbstractButton::clicked, this, &CTactoraDlg::OnReset);
+  connect(button(IDC_MIRROR_X), &QAbstractButton::clicked, this, &CTactoraDlg::OnMirrorX);
+  connect(button(IDC_MIRROR_Y), &QAbstractButton::clicked, this, &CTactoraDlg::OnMirrorY);
+  connect(button(IDC_SWAP_XY), &QAbstractButton::clicked, this, &CTactoraDlg::OnSwapXY);
+  for (int id : TOUCH_MODE_RADIOS)
+    connect(button(id), &QAbstractButton::clicked, this, &CTactoraDlg::OnTouchMode);
+  auto* notifier = new TrackbarNotifier(m_sliderDelay);
+  connect(notifier, &TrackbarNotifier::scrolled, this,
+          [this](int code, int position) { OnHScroll(code, position, m_sliderDelay); });
+}
+
+int CTactoraDlg::DoModal() {
+  OnInitDialog();
+  return exec();
+}
+
+bool CTactoraDlg::OnInitDialog() {
+  UpdateData(false);
+  setWindowTitle(QString::asprintf("Tactora (Build on %s)", g_strBuildTime.c_str()));
+  AddAboutEntry();
+  setWindowIcon(m_hIcon);
+  ConnectOrShowNoDevice();
+  return true;
+}
+
+void CTactoraDlg::AddAboutEntry() { AppendAboutEntry(*m_windowMenu, QStringLiteral("&About Tactora...")); }
+
+void CTactoraDlg::ConnectOrShowNoDevice() {
+  if (FindAndOpenDevice()) {
+    g_bConnected = 1;
+    ShowSerialNumber();
+    EnableControlsForDevice();
+    RefreshFromDevice();
+  } else {
+    g_bConnected = 0;
+    ShowNoDevice();
+  }
+}
+
+bool CTactoraDlg::FindAndOpenDevice() {
+  return ::FindAndOpenDevice(m_backend, m_device, m_registerForNotifications,
+                             [this](const std::string& text, MessageIcon icon) {
+                               AppMessageBox(this, QString::fromStdString(text), icon);
+                             });
+}
+
+bool CTactoraDlg::ShowSerialNumber() {
+  const std::optional<std::string> serial = ReadSerialNumber(device());
+  m_strSerial = serial.value_or(std::string());
+  qobject_cast<QLabel*>(GetDlgItem(IDC_DEVICE_INFO))->setText(QString::fromStdString(m_strSerial));
+  return serial.has_value();
+}
+
+void CTactoraDlg::ShowNoDevice() {
+  // The calibration worker asks for this from its own thread; widgets belong to the panel's.
+  if (QThread::currentThread() != thread()) {
+    QMetaObject::invokeMethod(
+        this, [this] { ShowNoDevice(); }, Qt::QueuedConnection);
+    return;
+  }
+  qobject_cast<QLabel*>(GetDlgItem(IDC_DEVICE_INFO))->setText(QStringLiteral("No device"));
+  EnableControls(DEVICE_CONTROLS, false);
+}
+
+void CTactoraDlg::EnableControlsForDevice() {
+  EnableControls(DEVICE_CONTROLS, true);
+  if (!HasTwoDashes(m_strSerial)) EnableControls(RESTRICTED_CONTROLS, false);
+  if (m_strSerial.find(MODEL_WITHOUT_TOUCH_MODES) != std::string::npos)
+    EnableControls(TOUCH_MODE_RADIOS, false);
+}
+
+bool CTactoraDlg::RefreshFromDevice() {
+  ReportBuffer reply{};
+  if (!Request(BuildCommandPacket(CMD_QUERY_PARAMETERS), reply)) return false;
+  // A reply that is not a parameter block leaves the members as they are; the controls are
+  // rewritten from them all the same.
+  if (const std::optional<ParameterBlock> block = DecodeParameterBlock(reply)) ApplyParameters(*block);
+  UpdateData(false);
+  return true;
+}
+
+void CTactoraDlg::ApplyParameters(const ParameterBlock& block) {
+  if (block.rightClickCode != 0) {
+    m_bRightClick = 1;
+    // Only the slider: the check box and the labels keep the state the serial number gave them.
+    m_sliderDelay->setEnabled(true);
+    m_sliderDelay->setValue(PositionFromDelayCode(block.rightClickCode));  // pinned to 0..100
+  } else {
+    m_bRightClick = 0;
+    EnableControls(DELAY_CONTROLS, false);
+    m_sliderDelay->setValue(0);
+  }
+  m_nTouchMode = block.touchMode;
+  m_bMirrorX = block.xMirror == 1 ? 1 : 0;
+  m_bMirrorY = block.yMirror == 1 ? 1 : 0;
+  m_bSwapXY = block.swapXY == 1 ? 1 : 0;
+}
+
+bool CTactoraDlg::OnDeviceChange(std::uint32_t eventType, std::uintptr_t) {
+  const bool connected = g_bConnected != 0;
+  if (eventType == DBT_DEVICEREMOVECOMPLETE) {
+    // Any HID device's removal lands here; only a controller that cannot be found again is gone.
+    if (connected && !FindAndOpenDevice()) {
+      g_bConnected = 0;
+      ShowNoDevice();
+    }
+  } else if (!connected) {
+    // Arrival, a change of the device tree or anything else may be the controller coming in.
+    ConnectOrShowNoDevice();
+  }
+  return true;
+}
+
+bool CTactoraDlg::UpdateData(bool saveAndValidate) {
+  if (!saveAndValidate) {
+    SetChecked(IDC_RIGHT_CLICK, m_bRightClick);
+    SetChecked(IDC_MIRROR_X, m_bMirrorX);
+    SetChecked(IDC_MIRROR_Y, m_bMirrorY);
+    SetChecked(IDC_SWAP_XY, m_bSwapXY);
+    SelectTouchMode(m_nTouchMode);
+    return true;
+  }
+  m_bRightClick = IsChecked(IDC_RIGHT_CLICK);
+  m_bMirrorX = IsChecked(IDC_MIRROR_X);
+  m_bMirrorY = IsChecked(IDC_MIRROR_Y);
+  m_bSwapXY = IsChecked(IDC_SWAP_XY);
+  m_nTouchMode = SelectedTouchMode();
+  if (m_nTouchMode < TOUCH_MODE_LOW || m_nTouchMode > TOUCH_MODE_HIGH) {
+    AppMessageBox(
+        this, QStringLiteral("Enter an integer between %1 and %2.").arg(TOUCH_MODE_LOW).arg(TOUCH_MODE_HIGH),
+        MessageIcon::Warning);
+    return false;
+  }
+  return true;
+}
+
+QWidget* CTactoraDlg::GetDlgItem(int id) const { return FindControl(*this, id); }
+
+void CTactoraDlg::EnableControls(std::span<const int> ids, bool enable) {
+  for (int id : ids) GetDlgItem(id)->setEnabled(enable);
+}
+
+bool CTactoraDlg::IsChecked(int id) const {
+  return qobject_cast<QAbstractButton*>(GetDlgItem(id))->isChecked();
+}
+
+void CTactoraDlg::SetChecked(int id, std::int32_t value) {
+  qobject_cast<QAbstractButton*>(GetDlgItem(id))->setChecked(value != 0);
+}
+
+int CTactoraDlg::SelectedTouchMode() const {
+  for (int index = 0; index < std::ssize(TOUCH_MODE_RADIOS); ++index) {
+    if (IsChecked(TOUCH_MODE_RADIOS[index])) return index;
+  }
+  return -1;
+}
+
+void CTactoraDlg::SelectTouchMode(int index) {
+  for (int i = 0; i < std::ssize(TOUCH_MODE_RADIOS); ++i) {
+    auto* radio = qobject_cast<QAbstractButton*>(GetDlgItem(TOUCH_MODE_RADIOS[i]));
+    // Exclusive radio buttons refuse to be cleared, and a touch mode outside 0..2 clears all three.
+    radio->setAutoExclusive(false);
+    radio->setChecked(i == index);
+    radio->setAutoExclusive(true);
+  }
+}
+
+void CTactoraDlg::keyPressEvent(QKeyEvent* event) {
+  // A focused push button takes Enter itself; anywhere else Enter is the OK command.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    OnOK();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void CTactoraDlg::OnOK() {
+  if (UpdateData(true)) accept();
+}
+
+void CTactoraDlg::reject() { OnCancelCommand(); }
+
+void CTactoraDlg::OnCancelCommand() { QDialog::reject(); }
+
+void CTactoraDlg::contextMenuEvent(QContextMenuEvent* event) { m_windowMenu->exec(event->globalPos()); }
+
+void CTactoraDlg::OnSysCommand(unsigned nID, std::intptr_t) {
+  if ((nID & SC_COMMAND_MASK) == IDM_ABOUTBOX) {
+    CAboutDlg dlgAbout(this);
+    dlgAbout.DoModal();
+    return;
+  }
+  // The window manager carries out the other window commands; Close is the one the menu offers.
+  if ((nID & SC_COMMAND_MASK) == SC_CLOSE) close();
+}
+
+void CTactoraDlg::ShowPanelMessage(const char* text) {
+  AppMessageBox(this, QString::fromUtf8(text), MessageIcon::None);
+}

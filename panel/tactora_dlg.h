@@ -1,0 +1,100 @@
+// The main panel: the controller's serial number, touch mode, right-click emulation and its delay,
+// mirroring, swapping, reset and the way in to calibration. It owns the one open device, follows
+// the controller's arrival and removal, and sends each setting to the controller as it changes.
+#pragma once
+
+#include <QDialog>
+#include <QIcon>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "device/link.h"
+
+class QMenu;
+class QSlider;
+
+class CTactoraDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `registerForNotifications` is called by the first successful discovery, on whichever thread
+  // runs it; from then on the panel hears of every HID arrival and removal.
+  CTactoraDlg(HidBackend& backend, std::function<bool()> registerForNotifications,
+              Clock& clock = SystemClock(), QWidget* parent = nullptr);
+
+  // Initialises the panel, then runs it modally; returns how it ended.
+  int DoModal();
+  bool OnInitDialog();
+
+  // Discovery into the panel's device slot. Safe on any thread: the slot serialises it against
+  // transfers and other discoveries.
+  bool FindAndOpenDevice();
+  bool ShowSerialNumber();
+  // Safe to request from any thread: it queues itself to the panel's thread.
+  void ShowNoDevice();
+  void EnableControlsForDevice();
+  bool RefreshFromDevice();
+  // Only the event type matters; returns true, which also grants removal queries.
+  bool OnDeviceChange(std::uint32_t eventType, std::uintptr_t eventData);
+  // true: controls to members, then the touch-mode range check. false: members to controls.
+  bool UpdateData(bool saveAndValidate = true);
+
+  DeviceHandle device() const { return m_device.handle(); }
+  HidCaps caps() const { return m_device.caps(); }
+  const LinkServices& linkServices() const { return m_services; }
+  QWidget* GetDlgItem(int id) const;
+  // The panel's stand-in for the window menu: right-click on the panel or the Menu key.
+  QMenu* windowMenu() const { return m_windowMenu; }
+
+ public slots:
+  void OnSysCommand(unsigned nID, std::intptr_t lParam);
+  void OnCancelCommand();
+  void OnTouchMode();
+  void OnRightClick();
+  void OnHScroll(int nSBCode, int nPos, QWidget* pScrollBar);
+  void OnMirrorX();
+  void OnMirrorY();
+  void OnSwapXY();
+  void OnReset();
+
+ public:
+  QIcon m_hIcon;
+  std::int32_t m_bRightClick = 0;
+  std::int32_t m_bMirrorX = 0;
+  std::int32_t m_bMirrorY = 0;
+  std::int32_t m_bSwapXY = 0;
+  QSlider* m_sliderDelay = nullptr;
+  std::string m_strSerial;
+  std::int32_t m_nTouchMode = 0;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void reject() override;
+
+ private:
+  void CreateWindowMenu();
+  void AddAboutEntry();
+  void ConnectHandlers();
+  void OnOK();
+  void ConnectOrShowNoDevice();
+  void ApplyParameters(const ParameterBlock& block);
+  void EnableControls(std::span<const int> ids, bool enable);
+  bool IsChecked(int id) const;
+  void SetChecked(int id, std::int32_t value);
+  int SelectedTouchMode() const;
+  void SelectTouchMode(int index);
+  void ShowPanelMessage(const char* text);
+  // One request through the transaction, written with the length its command takes.
+  bool Request(const ReportBuffer& request, ReportBuffer& reply);
+  bool Request(const ReportBuffer& request);
+  void SendMirror(std::uint8_t setCommand, std::int32_t mirror, const char* headerMessage);
+
+  HidBackend& m_backend;
+  std::function<bool()> m_registerForNotifications;
+  LinkServices m_services;
+  DeviceSlot m_device;  // m_hDevice and m_caps
+  QMenu* m_windowMenu = nullptr;
+};

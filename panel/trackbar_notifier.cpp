@@ -1,0 +1,88 @@
+#include "panel/trackbar_notifier.h"
+
+#include <QKeyEvent>
+#include <QSlider>
+#include <utility>
+
+namespace {
+
+int CodeForAction(int action) {
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd:
+      return TB_LINEDOWN;
+    case QAbstractSlider::SliderSingleStepSub:
+      return TB_LINEUP;
+    case QAbstractSlider::SliderPageStepAdd:
+      return TB_PAGEDOWN;
+    case QAbstractSlider::SliderPageStepSub:
+      return TB_PAGEUP;
+    case QAbstractSlider::SliderToMinimum:
+      return TB_TOP;
+    case QAbstractSlider::SliderToMaximum:
+      return TB_BOTTOM;
+    default:
+      return TB_THUMBTRACK;
+  }
+}
+
+// The keys a trackbar moves with, and whose release ends tracking.
+bool IsTrackbarKey(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+TrackbarNotifier::TrackbarNotifier(QSlider* slider) : QObject(slider), slider_(slider) {
+  // actionTriggered comes only from the user's input, never from setValue.
+  connect(slider, &QAbstractSlider::actionTriggered, this, &TrackbarNotifier::OnAction);
+  connect(slider, &QAbstractSlider::sliderPressed, this, [this] { mouseTracking_ = mouseDown_; });
+  slider->installEventFilter(this);
+}
+
+void TrackbarNotifier::OnAction(int action) {
+  if (mouseDown_) mouseTracking_ = true;
+  // The action has moved sliderPosition but not yet the value: report the position after the move.
+  emit scrolled(CodeForAction(action), slider_->sliderPosition());
+}
+
+void TrackbarNotifier::OnMouseRelease() {
+  const bool tracking = std::exchange(mouseTracking_, false);
+  mouseDown_ = false;
+  if (!tracking) return;
+  if (slider_->isSliderDown()) emit scrolled(TB_THUMBPOSITION, slider_->sliderPosition());
+  emit scrolled(TB_ENDTRACK, slider_->sliderPosition());
+}
+
+bool TrackbarNotifier::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != slider_) return false;
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      mouseDown_ = true;
+      break;
+    case QEvent::MouseButtonRelease:
+      // Seen before the slider handles it, while a drag still shows as the slider being down.
+      OnMouseRelease();
+      break;
+    case QEvent::KeyRelease: {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (!key->isAutoRepeat() && IsTrackbarKey(key->key()))
+        emit scrolled(TB_ENDTRACK, slider_->sliderPosition());
+      break;
+    }
+    default:
+      break;
+  }
+  return false;
+}
