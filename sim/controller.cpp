@@ -238,7 +238,9 @@ ReportBuffer SimController::ExecuteLocked(const std::uint8_t* frame) {
       nextTouchDue_ = clock_.Now() + description_.touchPeriod;
       break;
     case CMD_QUERY_PARAMETERS:
-      return EncodeParameterBlock(current_);
+      // The query answers from the retained setting: a calibration applied but not yet saved does
+      // not show in it, which is what lets a discarded calibration be put back.
+      return EncodeParameterBlock(saved_);
     case CMD_SET_RIGHT_CLICK:
       current_.rightClickCode = d1;
       break;

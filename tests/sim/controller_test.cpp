@@ -38,14 +38,19 @@ TEST_F(SimControllerTest, AppliesSettingsAndRevertsToTheSavedBlockOnPowerCycle) 
   EXPECT_EQ(controller->current().xMirror, 1);
 }
 
-TEST_F(SimControllerTest, AnswersTheQueryWithItsParameterBlock) {
+TEST_F(SimControllerTest, AnswersTheQueryWithItsRetainedParameterBlock) {
+  const auto query = [&] {
+    Send(BuildCommandPacket(CMD_QUERY_PARAMETERS));
+    return DecodeParameterBlock(Next());
+  };
   Send(BuildCommandPacket(CMD_SET_RIGHT_CLICK, 0, 52));
   Next();
-  Send(BuildCommandPacket(CMD_QUERY_PARAMETERS));
-  const auto block = DecodeParameterBlock(Next());
-  ASSERT_TRUE(block);
-  EXPECT_EQ(block->rightClickCode, 52);
-  EXPECT_EQ(block->xScale, DEFAULT_AXIS_SCALE);
+  ASSERT_TRUE(query());
+  EXPECT_EQ(query()->rightClickCode, 0) << "not saved yet";
+  Send(BuildCommandPacket(CMD_SAVE_PARAMETERS), 8);
+  Next();
+  EXPECT_EQ(query()->rightClickCode, 52);
+  EXPECT_EQ(query()->xScale, DEFAULT_AXIS_SCALE);
 }
 
 TEST_F(SimControllerTest, IgnoresFramesWithABadChecksumButLogsThem) {
