@@ -1,8 +1,11 @@
 #include "app/device_environment.h"
 
 #include <QMenu>
+#include <QSocketNotifier>
 #include <atomic>
 
+#include "device/linux/hidraw_backend.h"
+#include "device/linux/hotplug_monitor.h"
 #include "panel/control_ids.h"
 #include "panel/tactora_dlg.h"
 #include "sim/sim_backend.h"
@@ -75,28 +78,32 @@ class DemoEnvironment final : public DeviceEnvironment {
   std::atomic<bool> registered_{false};
 };
 
-class NoInterfaces final : public HidInterfaceList {
- public:
-  bool Has(std::size_t) override { return false; }
-  std::optional<std::string> Path(std::size_t) override { return std::nullopt; }
-};
-
-class NoDevicesBackend final : public HidBackend {
- public:
-  std::unique_ptr<HidInterfaceList> Enumerate() override { return std::make_unique<NoInterfaces>(); }
-  std::unique_ptr<HidConnection> Open(const std::string&) override { return nullptr; }
-};
-
-// Until the hidraw backend and its udev hotplug monitor are wired in here, the system has no HID
-// interfaces to offer and no notices to send, so the panel shows "No device".
 class SystemEnvironment final : public DeviceEnvironment {
  public:
-  HidBackend& backend() override { return backend_; }
-  bool RegisterForNotifications() override { return true; }
-  void Attach(CTactoraDlg&) override {}
+  SystemEnvironment() : backend_(MakeHidrawBackend()) {}
+
+  HidBackend& backend() override { return *backend_; }
+
+  // Registration cannot fail here: without udev's monitor the panel still finds and drives the
+  // controller, it only does not follow arrivals and removals.
+  bool RegisterForNotifications() override {
+    monitor_.SetRegistered(true);
+    return true;
+  }
+
+  void Attach(CTactoraDlg& panel) override {
+    if (!monitor_.Start()) return;
+    notifier_ = std::make_unique<QSocketNotifier>(monitor_.fd(), QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, &panel, [this, &panel] {
+      while (const std::optional<std::uint32_t> notice = monitor_.ReadNotice())
+        panel.OnDeviceChange(*notice, 0);
+    });
+  }
 
  private:
-  NoDevicesBackend backend_;
+  std::unique_ptr<HidBackend> backend_;
+  HotplugMonitor monitor_;
+  std::unique_ptr<QSocketNotifier> notifier_;
 };
 
 }  // namespace

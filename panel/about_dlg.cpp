@@ -15,9 +15,10 @@ namespace {
 const ControlTemplate ABOUT_TEMPLATE[] = {
     {0, "", ControlKind::Icon, "", {14, 14, 20, 20}, false},
     {IDC_VERSION_TEXT, "IDC_VERSION_TEXT", ControlKind::Text, "", {42, 14, 114, 8}, false},
-    {0, "", ControlKind::Text, "Copyright (C) 2025 The Tactora authors", {42, 34, 114, 8}, false},
+    {0, "", ControlKind::Text, "Copyright (C) 2025", {42, 34, 114, 8}, false},
     {IDOK, "IDOK", ControlKind::DefaultPushButton, "OK", {113, 41, 50, 14}, true},
-    {IDC_BUILD_TEXT, "IDC_BUILD_TEXT", ControlKind::Text, "Static", {42, 24, 104, 8}, false},
+    // As wide as the version line: at 104 units the build time would be cut off.
+    {IDC_BUILD_TEXT, "IDC_BUILD_TEXT", ControlKind::Text, "Static", {42, 24, 114, 8}, false},
 };
 constexpr QSize ABOUT_SIZE{170, 62};
 
@@ -30,6 +31,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("About Tactora"));
+  setFont(DialogFont());
   const std::vector<QWidget*> controls = CreateControls(*this, ABOUT_TEMPLATE);
   SetTemplateSize(*this, ABOUT_SIZE);
   auto* icon = qobject_cast<QLabel*>(controls.front());

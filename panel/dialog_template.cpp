@@ -62,6 +62,12 @@ bool TakesFocus(ControlKind kind) {
 
 }  // namespace
 
+QFont DialogFont() {
+  return QFont(
+      QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"), QStringLiteral("Arial")},
+      9);
+}
+
 std::vector<QWidget*> CreateControls(QWidget& dialog, std::span<const ControlTemplate> controls) {
   const DialogUnits units = DialogUnits::ForFont(dialog.font());
   std::vector<QWidget*> created;
@@ -78,6 +84,7 @@ std::vector<QWidget*> CreateControls(QWidget& dialog, std::span<const ControlTem
       widget->setFocusPolicy(control.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     }
     if (control.tabStop) {
+      widget->setProperty("tabStop", true);
       if (previousTabStop) QWidget::setTabOrder(previousTabStop, widget);
       previousTabStop = widget;
     }
@@ -85,6 +92,12 @@ std::vector<QWidget*> CreateControls(QWidget& dialog, std::span<const ControlTem
   }
   for (auto it = created.rbegin(); it != created.rend(); ++it) (*it)->raise();
   return created;
+}
+
+void RestoreTabStops(const QWidget& dialog) {
+  for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->property("tabStop").toBool()) child->setFocusPolicy(Qt::StrongFocus);
+  }
 }
 
 void SetTemplateSize(QWidget& dialog, const QSize& dlu) {

@@ -2,6 +2,7 @@
 // units, created in template order, which is also the Tab and stacking order.
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <span>
 #include <vector>
@@ -29,11 +30,20 @@ struct ControlTemplate {
   bool tabStop;
 };
 
+// The font templates are laid out in: a sans serif with the proportions templates were designed
+// for, so every caption fits its control. Falls back to the system's sans serif.
+QFont DialogFont();
+
 // Creates the controls as children of `dialog`, placed in the dialog units of its font. Each
 // carries its identifier as the `controlId` property and its name as object name. Earlier controls
 // stack above later ones, so group boxes stay behind what they frame; Tab visits the tab stops in
 // template order. Group boxes are siblings, not parents, so they never disturb that order.
 std::vector<QWidget*> CreateControls(QWidget& dialog, std::span<const ControlTemplate> controls);
+
+// Qt lets Tab reach only the checked button of an exclusive radio group, and takes the tab stop
+// from the others whenever one of them gains the focus. A template's tab stops all stay tab stops:
+// call this before Tab moves the focus.
+void RestoreTabStops(const QWidget& dialog);
 
 // Fixes `dialog` at its template size, given in dialog units of its font.
 void SetTemplateSize(QWidget& dialog, const QSize& dlu);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QSlider>
 #include <QThread>
 
@@ -73,6 +74,7 @@ CTactoraDlg::CTactoraDlg(HidBackend& backend, std::function<bool()> registerForN
                    AppMessageBox(this, QString::fromStdString(text), icon);
                  }} {
   setWindowTitle(QStringLiteral("Tactora"));
+  setFont(DialogFont());
   CreateControls(*this, PANEL_TEMPLATE);
   SetTemplateSize(*this, PANEL_SIZE);
   m_sliderDelay = qobject_cast<QSlider*>(GetDlgItem(IDC_DELAY_SLIDER));
@@ -274,7 +276,22 @@ void CTactoraDlg::OnOK() {
 
 void CTactoraDlg::reject() { OnCancelCommand(); }
 
+void CTactoraDlg::setVisible(bool visible) {
+  QDialog::setVisible(visible);
+  // Showing a dialog makes its first push button the default, and the panel has none. A focused
+  // push button still takes Enter, and shows it, while it has the focus.
+  if (!visible) return;
+  for (QPushButton* button : findChildren<QPushButton*>()) {
+    if (!button->hasFocus()) button->setDefault(false);
+  }
+}
+
 void CTactoraDlg::OnCancelCommand() { QDialog::reject(); }
+
+bool CTactoraDlg::focusNextPrevChild(bool next) {
+  RestoreTabStops(*this);
+  return QDialog::focusNextPrevChild(next);
+}
 
 void CTactoraDlg::contextMenuEvent(QContextMenuEvent* event) { m_windowMenu->exec(event->globalPos()); }
 

@@ -73,6 +73,8 @@ class CTactoraDlg : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void reject() override;
+  void setVisible(bool visible) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void CreateWindowMenu();

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QSlider>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -42,6 +43,23 @@ bool IsTrackbarKey(int key) {
   }
 }
 
+// A trackbar's Up and Page Up move toward its minimum and Down and Page Down toward its maximum;
+// QSlider has them the other way round for a horizontal slider.
+std::optional<QAbstractSlider::SliderAction> TrackbarAction(int key) {
+  switch (key) {
+    case Qt::Key_Up:
+      return QAbstractSlider::SliderSingleStepSub;
+    case Qt::Key_Down:
+      return QAbstractSlider::SliderSingleStepAdd;
+    case Qt::Key_PageUp:
+      return QAbstractSlider::SliderPageStepSub;
+    case Qt::Key_PageDown:
+      return QAbstractSlider::SliderPageStepAdd;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 TrackbarNotifier::TrackbarNotifier(QSlider* slider) : QObject(slider), slider_(slider) {
@@ -66,7 +84,8 @@ void TrackbarNotifier::OnMouseRelease() {
 }
 
 bool TrackbarNotifier::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != slider_) return false;
+  // A disabled slider takes no input, though its event filters still see some.
+  if (watched != slider_ || !slider_->isEnabled()) return false;
   switch (event->type()) {
     case QEvent::MouseButtonPress:
       mouseDown_ = true;
@@ -74,6 +93,12 @@ bool TrackbarNotifier::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
       // Seen before the slider handles it, while a drag still shows as the slider being down.
       OnMouseRelease();
+      break;
+    case QEvent::KeyPress:
+      if (const auto action = TrackbarAction(static_cast<QKeyEvent*>(event)->key())) {
+        slider_->triggerAction(*action);
+        return true;
+      }
       break;
     case QEvent::KeyRelease: {
       const auto* key = static_cast<QKeyEvent*>(event);

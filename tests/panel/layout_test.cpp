@@ -1,0 +1,272 @@
+// The panel's template, its window menu, and its closing paths.
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTimer>
+
+#include "panel/about_dlg.h"
+#include "panel/dialog_units.h"
+#include "panel_fixture.h"
+
+namespace {
+
+struct ControlCase {
+  int id;  // 0: a group box, found by its caption
+  const char* name;
+  const char* className;
+  const char* caption;
+  QRect dlu;
+};
+
+const ControlCase PANEL_CONTROLS[] = {
+    {1017, "IDC_DEVICE_INFO", "QLabel", "", {39, 27, 78, 13}},
+    {1018, "IDC_MODE_MOUSE", "QRadioButton", "Mouse", {41, 58, 37, 10}},
+    {1019, "IDC_MODE_TOUCH", "QRadioButton", "Touch Screen", {41, 72, 59, 10}},
+    {1020, "IDC_MODE_AUTO", "QRadioButton", "Auto", {41, 86, 31, 10}},
+    {1006, "IDC_RIGHT_CLICK", "QCheckBox", " Enable Right Click", {41, 118, 74, 10}},
+    {1012, "IDC_DELAY_SLIDER", "QSlider", "", {35, 141, 86, 15}},
+    {1001, "IDC_MIRROR_X", "QCheckBox", " Mirror X", {171, 58, 43, 10}},
+    {1002, "IDC_MIRROR_Y", "QCheckBox", " Mirror Y", {171, 72, 43, 10}},
+    {1003, "IDC_SWAP_XY", "QCheckBox", " Swap X Y", {171, 86, 47, 10}},
+    {1004, "IDC_CALIBRATION", "QPushButton", "Calibration", {171, 126, 50, 14}},
+    {1005, "IDC_RESET", "QPushButton", "Reset", {171, 148, 50, 14}},
+    {0, "", "QGroupBox", "Device Info", {21, 15, 113, 28}},
+    {0, "", "QGroupBox", "Coordinate", {152, 46, 88, 55}},
+    {0, "", "QGroupBox", "Right Click", {21, 105, 113, 62}},
+    {0, "", "QGroupBox", "Calibration", {152, 112, 88, 55}},
+    {0, "", "QGroupBox", "Touch Mode", {21, 46, 113, 55}},
+    {1013, "IDC_DELAY_LABEL", "QLabel", "Delay Time", {40, 133, 36, 8}},
+    {1014, "IDC_FAST_LABEL", "QLabel", "Fast", {40, 156, 15, 8}},
+    {1015, "IDC_SLOW_LABEL", "QLabel", "Slow", {96, 156, 16, 8}},
+};
+
+QString Caption(const QWidget* widget) {
+  if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
+  if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+  if (auto* group = qobject_cast<const QGroupBox*>(widget)) return group->title();
+  return {};
+}
+
+// The panel's controls, in stacking order from the top.
+std::vector<QWidget*> ControlsTopFirst(const QWidget& panel) {
+  std::vector<QWidget*> controls;
+  for (QObject* child : panel.children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (widget && !qobject_cast<QMenu*>(widget)) controls.insert(controls.begin(), widget);
+  }
+  return controls;
+}
+
+using LayoutTest = PanelTest;
+
+TEST_F(LayoutTest, ControlsFollowTheTemplateInDialogUnitsOfThePanelFont) {
+  CreatePanel();
+  const DialogUnits units = DialogUnits::ForFont(panel_->font());
+  const std::vector<QWidget*> controls = ControlsTopFirst(*panel_);
+  ASSERT_EQ(controls.size(), std::size(PANEL_CONTROLS));
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const ControlCase& expected = PANEL_CONTROLS[i];
+    const QWidget* control = controls[i];
+    SCOPED_TRACE(expected.caption);
+    EXPECT_EQ(control->metaObject()->className(), std::string(expected.className));
+    EXPECT_EQ(control->objectName(), expected.name);
+    EXPECT_EQ(control->property("controlId").toInt(), expected.id);
+    EXPECT_EQ(Caption(control), expected.caption);
+    EXPECT_EQ(control->geometry(), units.ToPixels(expected.dlu));
+    if (expected.id != 0) {
+      EXPECT_EQ(panel_->GetDlgItem(expected.id), control);
+    }
+  }
+  EXPECT_EQ(panel_->size(), units.ToPixels(QSize(260, 185)));
+  EXPECT_EQ(panel_->minimumSize(), panel_->maximumSize()) << "the panel has a fixed size";
+  EXPECT_EQ(panel_->windowTitle(), "Tactora");
+}
+
+TEST_F(LayoutTest, OnlyCalibrationAndResetArePushButtonsAndNoneIsTheDefault) {
+  CreatePanel();
+  const QList<QPushButton*> buttons = panel_->findChildren<QPushButton*>();
+  ASSERT_EQ(buttons.size(), 2);
+  for (const QPushButton* button : buttons) {
+    EXPECT_TRUE(button == Control(IDC_CALIBRATION) || button == Control(IDC_RESET));
+    EXPECT_FALSE(button->isDefault());
+  }
+}
+
+TEST_F(LayoutTest, SliderKeepsTheTrackbarDefaultRange) {
+  CreatePanel();
+  EXPECT_EQ(Slider()->minimum(), 0);
+  EXPECT_EQ(Slider()->maximum(), 100);
+  EXPECT_EQ(Slider()->orientation(), Qt::Horizontal);
+  EXPECT_EQ(Slider()->tickPosition(), QSlider::NoTicks);
+}
+
+TEST_F(LayoutTest, TabVisitsTheTabStopsInTemplateOrder) {
+  ControllerDescription description = FullController();
+  description.parameters.rightClickCode = 60;  // the slider takes part only while enabled
+  StartPanel(description);
+  panel_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(panel_.get()));
+  Control(IDC_MODE_MOUSE)->setFocus(Qt::TabFocusReason);
+  std::vector<int> visited;
+  for (int i = 0; i < 10; ++i) {
+    visited.push_back(QApplication::focusWidget()->property("controlId").toInt());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  EXPECT_EQ(visited, (std::vector<int>{1018, 1019, 1020, 1006, 1012, 1001, 1002, 1003, 1004, 1005}));
+  EXPECT_EQ(QApplication::focusWidget(), Control(IDC_MODE_MOUSE)) << "and wraps round";
+}
+
+// Where the text of a label or an indicator button ends, in the control's coordinates: what shows
+// of it, not the advance, which counts the last letter's trailing space.
+int InkRight(const QWidget* control) {
+  const QString text = Caption(control);
+  int left = 0;
+  if (auto* button = qobject_cast<const QAbstractButton*>(control)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = text;
+    const bool radio = qobject_cast<const QRadioButton*>(button) != nullptr;
+    left = control->style()
+               ->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option,
+                                button)
+               .left();
+  }
+  return left + control->fontMetrics().boundingRect(text).right();
+}
+
+TEST_F(LayoutTest, TextsFitTheirControls) {
+  StartPanel();
+  for (QWidget* control : ControlsTopFirst(*panel_)) {
+    if (Caption(control).isEmpty()) continue;
+    SCOPED_TRACE(Caption(control).toStdString());
+    if (auto* group = qobject_cast<QGroupBox*>(control)) {
+      EXPECT_LT(control->fontMetrics().horizontalAdvance(group->title()), control->width() / 2);
+    } else if (qobject_cast<QPushButton*>(control)) {
+      EXPECT_LE(control->sizeHint().width(), control->width());
+    } else {
+      EXPECT_LT(InkRight(control), control->width());
+    }
+    EXPECT_LE(control->fontMetrics().height(), control->height());
+  }
+}
+
+TEST_F(LayoutTest, EnterReadsTheControlsAndClosesOnlyWhenTheyPassValidation) {
+  ControllerDescription description = FullController();
+  description.parameters.touchMode = 3;
+  StartPanel(description);
+  Control(IDC_MIRROR_X)->setFocus();
+
+  QTest::keyClick(Control(IDC_MIRROR_X), Qt::Key_Return);
+  EXPECT_TRUE(panel_->isVisible());
+  EXPECT_EQ(recorder_.messages(),
+            (std::vector<RecordedMessage>{{"Enter an integer between 0 and 2.", MessageIcon::Warning}}));
+
+  Click(IDC_MODE_AUTO);
+  QTest::keyClick(Control(IDC_MIRROR_X), Qt::Key_Enter);
+  EXPECT_FALSE(panel_->isVisible());
+  EXPECT_EQ(panel_->result(), QDialog::Accepted);
+}
+
+TEST_F(LayoutTest, EnterOnAFocusedPushButtonPressesIt) {
+  StartPanel();
+  controller_->ClearFrames();
+  QTest::keyClick(Control(IDC_RESET), Qt::Key_Return);
+  EXPECT_TRUE(panel_->isVisible());
+  EXPECT_EQ(Frames().size(), 4u) << "query, X, Y and save";
+}
+
+TEST_F(LayoutTest, EscapeAndTheCloseBoxCloseWithoutReadingTheControls) {
+  ControllerDescription description = FullController();
+  description.parameters.touchMode = 3;
+  StartPanel(description);
+  QTest::keyClick(Control(IDC_MIRROR_X), Qt::Key_Escape);
+  EXPECT_FALSE(panel_->isVisible());
+  EXPECT_EQ(panel_->result(), QDialog::Rejected);
+
+  panel_->show();
+  panel_->close();
+  EXPECT_FALSE(panel_->isVisible());
+  EXPECT_TRUE(recorder_.messages().empty());
+  EXPECT_EQ(panel_->m_nTouchMode, 3) << "never read";
+}
+
+QStringList ActionTexts(const QMenu& menu) {
+  QStringList texts;
+  for (const QAction* action : menu.actions()) texts << (action->isSeparator() ? "-" : action->text());
+  return texts;
+}
+
+TEST_F(LayoutTest, InitialisationAddsTheAboutEntryToTheWindowMenu) {
+  CreatePanel();
+  EXPECT_EQ(ActionTexts(*panel_->windowMenu()), QStringList({"&Close"}));
+  panel_->OnInitDialog();
+  EXPECT_EQ(ActionTexts(*panel_->windowMenu()), QStringList({"&Close", "-", "&About Tactora..."}));
+  EXPECT_EQ(panel_->windowMenu()->actions().last()->data().toUInt(), 0x0010u);
+
+  QMenu menu;
+  AppendAboutEntry(menu, QString());
+  EXPECT_TRUE(menu.actions().isEmpty()) << "without its text, neither separator nor entry";
+}
+
+TEST_F(LayoutTest, RightClickAndTheMenuKeyOpenTheWindowMenu) {
+  StartPanel();
+  for (auto reason : {QContextMenuEvent::Mouse, QContextMenuEvent::Keyboard}) {
+    QWidget* shown = nullptr;
+    QTimer::singleShot(0, [&] {
+      shown = QApplication::activePopupWidget();
+      if (shown) shown->close();
+    });
+    QContextMenuEvent event(reason, QPoint(5, 5), panel_->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(panel_.get(), &event);
+    EXPECT_EQ(shown, panel_->windowMenu()) << reason;
+  }
+}
+
+class SystemCommands : public PanelTest, public testing::WithParamInterface<std::pair<unsigned, bool>> {
+ protected:
+  bool RunOpensAbout(unsigned command) {
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+      if (auto* about = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget())) {
+        opened = true;
+        about->reject();
+      }
+    });
+    panel_->OnSysCommand(command, 0);
+    QCoreApplication::processEvents();
+    return opened;
+  }
+};
+
+TEST_P(SystemCommands, OnlyCommandsThatMaskToTheAboutCommandOpenTheAboutBox) {
+  StartPanel();
+  EXPECT_EQ(RunOpensAbout(GetParam().first), GetParam().second);
+  EXPECT_TRUE(panel_->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Panel, SystemCommands,
+                         testing::Values(std::pair{0x0010u, true}, std::pair{0x0013u, true},
+                                         std::pair{0x001Fu, true}, std::pair{0x0020u, false},
+                                         std::pair{0x0000u, false}, std::pair{0xF010u, false}));
+
+TEST_F(LayoutTest, CloseFromTheWindowMenuClosesThePanel) {
+  StartPanel();
+  panel_->windowMenu()->actions().first()->trigger();
+  EXPECT_FALSE(panel_->isVisible());
+  EXPECT_EQ(panel_->result(), QDialog::Rejected);
+}
+
+TEST_F(LayoutTest, PanelCarriesTheProgramIconInEverySize) {
+  StartPanel();
+  const QList<QSize> sizes = panel_->windowIcon().availableSizes();
+  for (int side : {16, 32, 48, 128, 256}) EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+#include "message_recorder.h"
+
+#include <ostream>
+
+void PrintTo(const RecordedMessage& message, std::ostream* out) {
+  *out << '"' << message.text << '"' << (message.icon == MessageIcon::Warning ? " (warning)" : " (no icon)");
+}
+
+MessageRecorder::MessageRecorder()
+    : previous_(ReplaceMessageBoxFunction([this](QWidget*, const QString& text, MessageIcon icon) {
+        messages_.push_back({text.toStdString(), icon});
+        threads_.push_back(std::this_thread::get_id());
+        if (onShow_) onShow_();
+      })) {}
+
+MessageRecorder::~MessageRecorder() { ReplaceMessageBoxFunction(std::move(previous_)); }

@@ -1,0 +1,61 @@
+// A panel over a simulated controller on virtual time, with message boxes recorded. The controller
+// sits behind a decoy and takes 33-byte output reports, so every write length shows whether it
+// came from the collection's capabilities or was one of the fixed eight-byte commands.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QSlider>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "message_recorder.h"
+#include "panel/control_ids.h"
+#include "panel/tactora_dlg.h"
+#include "sim/controller.h"
+#include "sim/fake_clock.h"
+#include "sim/sim_backend.h"
+
+constexpr std::uint16_t TEST_OUTPUT_REPORT_LENGTH = 33;
+
+// Right click off, no mirroring, Touch Screen, serial of a fully featured controller.
+ControllerDescription FullController();
+
+// "5A 50 00 00 00 00 00 AA /33": the first eight bytes and the write length.
+std::string Sent(const ReportBuffer& frame, std::size_t writeLength);
+// A frame as the panel writes it: with the collection's length, or eight bytes for a save.
+std::string Sent(std::uint8_t command, std::uint8_t d0 = 0, std::uint8_t d1 = 0, std::uint8_t d2 = 0,
+                 std::uint8_t d3 = 0, std::uint8_t d4 = 0);
+extern const std::string QUERY;
+extern const std::string SAVE;
+
+class PanelTest : public testing::Test {
+ public:
+  PanelTest();
+  ~PanelTest() override;
+
+  // Creates the panel over `description`'s controller, shows it and runs its initialisation.
+  void StartPanel(const ControllerDescription& description = FullController());
+  void CreatePanel(const ControllerDescription& description = FullController());
+
+  std::vector<std::string> Frames() const;
+  QWidget* Control(int id) const { return panel_->GetDlgItem(id); }
+  QAbstractButton* Button(int id) const { return qobject_cast<QAbstractButton*>(Control(id)); }
+  QString Text(int id) const { return qobject_cast<QLabel*>(Control(id))->text(); }
+  QSlider* Slider() const { return panel_->m_sliderDelay; }
+  // The identifiers of the 13 device controls that are enabled, in ascending order.
+  std::vector<int> EnabledDeviceControls() const;
+  // A real mouse click in the middle of the control.
+  void Click(int id);
+
+  FakeClock clock_;
+  std::shared_ptr<SimController> controller_;
+  SimBackend backend_;
+  MessageRecorder recorder_;
+  int registrations_ = 0;
+  bool registrationSucceeds_ = true;
+  std::unique_ptr<CTactoraDlg> panel_;
+};
