@@ -1,0 +1,76 @@
+// The application name, the build time and the command line.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <regex>
+
+#include "app/app_name.h"
+#include "app/build_time.h"
+#include "app/tactora_app.h"
+
+namespace {
+
+struct NameCase {
+  const char* path;
+  const char* name;
+};
+
+class ApplicationNames : public testing::TestWithParam<NameCase> {};
+
+TEST_P(ApplicationNames, AreTheFileNameWithoutItsLastExtension) {
+  EXPECT_EQ(ApplicationNameFromPath(GetParam().path), GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(App, ApplicationNames,
+                         testing::Values(NameCase{"/usr/bin/Tactora", "Tactora"},
+                                         NameCase{"C:/Program Files/Tactora/Tactora.exe", "Tactora"},
+                                         NameCase{"/opt/tools/touch.panel.bin", "touch.panel"},
+                                         NameCase{"Tactora", "Tactora"}));
+
+TEST(ApplicationName, IsThatOfTheRunningExecutable) { EXPECT_EQ(ApplicationName(), "app_tests"); }
+
+struct BuildTimeCase {
+  const char* date;
+  const char* time;
+  const char* formatted;
+};
+
+class BuildTimes : public testing::TestWithParam<BuildTimeCase> {};
+
+TEST_P(BuildTimes, AreFormattedWithTheirWeekday) {
+  EXPECT_EQ(FormatBuildTime(GetParam().date, GetParam().time), GetParam().formatted);
+}
+
+INSTANTIATE_TEST_SUITE_P(App, BuildTimes,
+                         testing::Values(BuildTimeCase{"Jan  5 2024", "09:03:07", "Fri Jan 05 09:03:07 2024"},
+                                         BuildTimeCase{"Feb 29 2024", "23:59:59", "Thu Feb 29 23:59:59 2024"},
+                                         BuildTimeCase{"Dec 31 1999", "00:00:00", "Fri Dec 31 00:00:00 1999"},
+                                         BuildTimeCase{"Sep 16 2026", "12:00:00", "Wed Sep 16 12:00:00 2026"},
+                                         BuildTimeCase{"Feb 29 2023", "10:00:00", ""},
+                                         BuildTimeCase{"Foo 12 2024", "10:00:00", ""},
+                                         BuildTimeCase{"Jan 12", "10:00:00", ""}));
+
+TEST(BuildTime, HasTheFormOfATimestamp) {
+  const std::regex form(R"((Sun|Mon|Tue|Wed|Thu|Fri|Sat) (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) )"
+                        R"([0-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-5][0-9] [0-9]{4})");
+  EXPECT_TRUE(std::regex_match(g_strBuildTime, form)) << g_strBuildTime;
+}
+
+struct ArgumentsCase {
+  QStringList arguments;
+  bool demo;
+};
+
+class CommandLines : public testing::TestWithParam<ArgumentsCase> {};
+
+TEST_P(CommandLines, OnlyDemoIsHeard) { EXPECT_EQ(IsDemoRequested(GetParam().arguments), GetParam().demo); }
+
+INSTANTIATE_TEST_SUITE_P(App, CommandLines,
+                         testing::Values(ArgumentsCase{{"Tactora"}, false},
+                                         ArgumentsCase{{"Tactora", "--demo"}, true},
+                                         ArgumentsCase{{"Tactora", "-x", "file", "--demo"}, true},
+                                         ArgumentsCase{{"--demo"}, false},
+                                         ArgumentsCase{{"Tactora", "--demo=1"}, false},
+                                         ArgumentsCase{{"Tactora", "demo"}, false}));
+
+}  // namespace

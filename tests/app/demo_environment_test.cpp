@@ -1,0 +1,92 @@
+// Demo mode: the panel over the built-in simulated controller, unplugged and plugged in from the
+// window menu.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QSlider>
+
+#include "app/device_environment.h"
+#include "message_recorder.h"
+#include "panel/control_ids.h"
+#include "panel/tactora_dlg.h"
+
+namespace {
+
+class DemoTest : public testing::Test {
+ protected:
+  DemoTest() : environment_(MakeDemoEnvironment()) {
+    g_bConnected = 0;
+    panel_ = std::make_unique<CTactoraDlg>(environment_->backend(),
+                                           [this] { return environment_->RegisterForNotifications(); });
+    environment_->Attach(*panel_);
+  }
+  ~DemoTest() override { g_bConnected = 0; }
+
+  QAction* MenuAction(const QString& text) const {
+    for (QAction* action : panel_->windowMenu()->actions()) {
+      if (action->text() == text) return action;
+    }
+    return nullptr;
+  }
+  // Chooses a menu entry as the user does: the menu opens, then the entry is triggered.
+  void Choose(const QString& text) {
+    emit panel_->windowMenu()->aboutToShow();
+    QAction* action = MenuAction(text);
+    ASSERT_NE(action, nullptr) << text.toStdString();
+    ASSERT_TRUE(action->isEnabled()) << text.toStdString();
+    action->trigger();
+    QCoreApplication::processEvents();
+  }
+  QString DeviceInfo() const { return qobject_cast<QLabel*>(panel_->GetDlgItem(IDC_DEVICE_INFO))->text(); }
+  bool Checked(int id) const { return qobject_cast<QAbstractButton*>(panel_->GetDlgItem(id))->isChecked(); }
+
+  MessageRecorder recorder_;
+  std::unique_ptr<DeviceEnvironment> environment_;
+  std::unique_ptr<CTactoraDlg> panel_;
+};
+
+TEST_F(DemoTest, ControllerOffersTheWholePanelWithOneBoxTickedAndTheSliderSet) {
+  panel_->OnInitDialog();
+  EXPECT_EQ(DeviceInfo(), "TC-4070-000123");
+  const std::string serial = panel_->m_strSerial;
+  EXPECT_EQ(std::count(serial.begin(), serial.end(), '-'), 2);
+  EXPECT_EQ(serial.find("KTA407M21W-05-QPZ"), std::string::npos);
+  for (int id : {IDC_CALIBRATION, IDC_RESET, IDC_RIGHT_CLICK, IDC_DELAY_SLIDER, IDC_MIRROR_X, IDC_SWAP_XY,
+                 IDC_MODE_MOUSE, IDC_MODE_AUTO})
+    EXPECT_TRUE(panel_->GetDlgItem(id)->isEnabled()) << id;
+  EXPECT_TRUE(Checked(IDC_RIGHT_CLICK));
+  for (int id : {IDC_MIRROR_X, IDC_MIRROR_Y, IDC_SWAP_XY}) EXPECT_FALSE(Checked(id)) << id;
+  EXPECT_GT(panel_->m_sliderDelay->value(), 0);
+  EXPECT_TRUE(recorder_.messages().empty());
+}
+
+TEST_F(DemoTest, UnplugAndPlugInFromTheWindowMenuAreFollowedByThePanel) {
+  panel_->OnInitDialog();
+
+  Choose("&Unplug controller");
+  EXPECT_EQ(DeviceInfo(), "No device");
+  EXPECT_EQ(g_bConnected, 0);
+  EXPECT_FALSE(panel_->GetDlgItem(IDC_RESET)->isEnabled());
+  emit panel_->windowMenu()->aboutToShow();
+  EXPECT_FALSE(MenuAction("&Unplug controller")->isEnabled());
+
+  Choose("&Plug controller in");
+  EXPECT_EQ(DeviceInfo(), "TC-4070-000123");
+  EXPECT_EQ(g_bConnected, 1);
+  EXPECT_TRUE(panel_->GetDlgItem(IDC_RESET)->isEnabled());
+  EXPECT_TRUE(recorder_.messages().empty());
+}
+
+TEST_F(DemoTest, BeforeRegistrationAChangeComesAsTheGeneralNotice) {
+  // Never initialised, so never registered; a removal notice would be ignored while disconnected,
+  // the general notice makes the panel look.
+  Choose("&Unplug controller");
+  EXPECT_EQ(DeviceInfo(), "No device");
+  Choose("&Plug controller in");
+  EXPECT_EQ(DeviceInfo(), "TC-4070-000123");
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// The real message box, and the hop from a worker thread to the UI thread.
+#include "app/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <atomic>
+#include <thread>
+
+#include "app/app_name.h"
+#include "message_recorder.h"
+
+namespace {
+
+struct SeenBox {
+  QString caption, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QStringList buttons;
+  Qt::TextFormat format = Qt::AutoText;
+};
+
+// Reads the box that AppMessageBox puts up, then presses its OK button.
+SeenBox ShowAndDismiss(const QString& text, MessageIcon icon) {
+  SeenBox seen;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    seen = {box->windowTitle(), box->text(), box->icon(), {}, box->textFormat()};
+    for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  AppMessageBox(nullptr, text, icon);
+  return seen;
+}
+
+TEST(MessageBox, IsCaptionedWithTheApplicationNameAndOffersOnlyOk) {
+  const SeenBox warning =
+      ShowAndDismiss("Can't write to the device. \"DEVICE_TRANSFER_FAILED\"", MessageIcon::Warning);
+  EXPECT_EQ(warning.caption, ApplicationName());
+  EXPECT_EQ(warning.text, "Can't write to the device. \"DEVICE_TRANSFER_FAILED\"");
+  EXPECT_EQ(warning.icon, QMessageBox::Warning);
+  EXPECT_EQ(warning.buttons, QStringList{"OK"});
+
+  const SeenBox plain = ShowAndDismiss("<b>No device</b>", MessageIcon::None);
+  EXPECT_EQ(plain.icon, QMessageBox::NoIcon);
+  EXPECT_EQ(plain.format, Qt::PlainText) << "texts are never taken for markup";
+}
+
+TEST(MessageBox, FromAWorkerShowsOnTheUiThreadAndBlocksTheWorkerUntilDismissed) {
+  MessageRecorder recorder;
+  std::atomic<bool> workerReturned = false;
+  bool returnedBeforeDismissal = true;
+  recorder.OnShow([&] { returnedBeforeDismissal = workerReturned; });
+
+  std::thread worker([&] {
+    AppMessageBox(nullptr, "Can't read from the device. \"DEVICE_TRANSFER_TIMEOUT\"", MessageIcon::Warning);
+    workerReturned = true;
+  });
+  while (!workerReturned) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  worker.join();
+
+  EXPECT_EQ(recorder.messages(), std::vector<RecordedMessage>{READ_TIMEOUT});
+  ASSERT_EQ(recorder.threads().size(), 1u);
+  EXPECT_EQ(recorder.threads()[0], std::this_thread::get_id());
+  EXPECT_FALSE(returnedBeforeDismissal);
+}
+
+TEST(MessageBox, OnTheUiThreadIsShownDirectly) {
+  MessageRecorder recorder;
+  AppMessageBox(nullptr, "Can't get the information of the device.", MessageIcon::None);
+  EXPECT_EQ(recorder.messages(),
+            (std::vector<RecordedMessage>{{"Can't get the information of the device.", MessageIcon::None}}));
+}
+
+}  // namespace
