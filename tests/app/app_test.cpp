@@ -25,7 +25,8 @@ INSTANTIATE_TEST_SUITE_P(App, ApplicationNames,
                          testing::Values(NameCase{"/usr/bin/Tactora", "Tactora"},
                                          NameCase{"C:/Program Files/Tactora/Tactora.exe", "Tactora"},
                                          NameCase{"/opt/tools/touch.panel.bin", "touch.panel"},
-                                         NameCase{"Tactora", "Tactora"}));
+                                         NameCase{"Tactora", "Tactora"}),
+                         [](const auto& info) { return "Path" + std::to_string(info.index); });
 
 TEST(ApplicationName, IsThatOfTheRunningExecutable) { EXPECT_EQ(ApplicationName(), "app_tests"); }
 
@@ -48,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(App, BuildTimes,
                                          BuildTimeCase{"Sep 16 2026", "12:00:00", "Wed Sep 16 12:00:00 2026"},
                                          BuildTimeCase{"Feb 29 2023", "10:00:00", ""},
                                          BuildTimeCase{"Foo 12 2024", "10:00:00", ""},
-                                         BuildTimeCase{"Jan 12", "10:00:00", ""}));
+                                         BuildTimeCase{"Jan 12", "10:00:00", ""}),
+                         [](const auto& info) { return "Date" + std::to_string(info.index); });
 
 TEST(BuildTime, HasTheFormOfATimestamp) {
   const std::regex form(R"((Sun|Mon|Tue|Wed|Thu|Fri|Sat) (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) )"
@@ -71,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(App, CommandLines,
                                          ArgumentsCase{{"Tactora", "-x", "file", "--demo"}, true},
                                          ArgumentsCase{{"--demo"}, false},
                                          ArgumentsCase{{"Tactora", "--demo=1"}, false},
-                                         ArgumentsCase{{"Tactora", "demo"}, false}));
+                                         ArgumentsCase{{"Tactora", "demo"}, false}),
+                         [](const auto& info) { return "Arguments" + std::to_string(info.index); });
 
 }  // namespace

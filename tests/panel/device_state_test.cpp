@@ -232,6 +232,18 @@ struct MirrorWordCase {
   bool ticked;
 };
 
+std::string WordName(Word field) {
+  switch (field) {
+    case Word::XMirror:
+      return "XMirror";
+    case Word::YMirror:
+      return "YMirror";
+    case Word::SwapXY:
+      break;
+  }
+  return "SwapXY";
+}
+
 class MirrorWordRefresh : public PanelTest, public testing::WithParamInterface<MirrorWordCase> {};
 
 TEST_P(MirrorWordRefresh, BoxIsTickedOnlyForAWholeWordOfOne) {
@@ -251,7 +263,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MirrorWordCase{Word::XMirror, 256, false}, MirrorWordCase{Word::XMirror, 257, false},
                     MirrorWordCase{Word::YMirror, 1, true}, MirrorWordCase{Word::YMirror, 2, false},
                     MirrorWordCase{Word::YMirror, 256, false}, MirrorWordCase{Word::SwapXY, 1, true},
-                    MirrorWordCase{Word::SwapXY, 2, false}, MirrorWordCase{Word::SwapXY, 256, false}));
+                    MirrorWordCase{Word::SwapXY, 2, false}, MirrorWordCase{Word::SwapXY, 256, false}),
+    [](const auto& info) { return WordName(info.param.field) + std::to_string(info.param.word); });
 
 TEST_F(DeviceStateTest, FailedQueryLeavesMembersAndControlsAndReportsTheTransfer) {
   ControllerDescription description = FullController();

@@ -28,7 +28,8 @@ INSTANTIATE_TEST_SUITE_P(Panel, DialogUnitConversion,
                          testing::Values(UnitCase{6.0, 13, {21, 15, 113, 28}, {32, 24, 170, 46}},
                                          UnitCase{6.0, 13, {0, 0, 260, 185}, {0, 0, 390, 301}},
                                          UnitCase{7.4, 15, {35, 141, 86, 15}, {65, 264, 159, 28}},
-                                         UnitCase{8.0, 16, {1, 1, 3, 5}, {2, 2, 6, 10}}));
+                                         UnitCase{8.0, 16, {1, 1, 3, 5}, {2, 2, 6, 10}}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(DialogUnits, BaseUnitsComeFromTheAverageLetterWidthAndTheFontHeight) {
   QFont mono(QStringLiteral("DejaVu Sans Mono"));

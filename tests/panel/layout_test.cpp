@@ -254,7 +254,8 @@ TEST_P(SystemCommands, OnlyCommandsThatMaskToTheAboutCommandOpenTheAboutBox) {
 INSTANTIATE_TEST_SUITE_P(Panel, SystemCommands,
                          testing::Values(std::pair{0x0010u, true}, std::pair{0x0013u, true},
                                          std::pair{0x001Fu, true}, std::pair{0x0020u, false},
-                                         std::pair{0x0000u, false}, std::pair{0xF010u, false}));
+                                         std::pair{0x0000u, false}, std::pair{0xF010u, false}),
+                         [](const auto& info) { return "Command" + std::to_string(info.param.first); });
 
 TEST_F(LayoutTest, CloseFromTheWindowMenuClosesThePanel) {
   StartPanel();
