@@ -14,12 +14,13 @@ std::string Hex(std::uint8_t byte) {
 
 class ObservedConnection final : public HidConnection {
  public:
-  ObservedConnection(std::unique_ptr<HidConnection> inner, EventLog& log) : inner_(std::move(inner)), log_(log) {}
+  ObservedConnection(std::unique_ptr<HidConnection> inner, ObservedBackend& backend)
+      : inner_(std::move(inner)), backend_(backend) {}
   std::optional<HidAttributes> Attributes() override { return inner_->Attributes(); }
   std::optional<HidCaps> Capabilities() override { return inner_->Capabilities(); }
   std::optional<std::u16string> SerialNumber() override { return inner_->SerialNumber(); }
   TransferStatus Write(std::span<const std::uint8_t> data, std::chrono::milliseconds wait) override {
-    log_.Add("write " + Hex(data.size() > 1 ? data[1] : 0) + " applied=" + std::to_string(g_bResultApplied.load()));
+    backend_.Record(data.size() > 1 ? data[1] : 0);
     return inner_->Write(data, wait);
   }
   ReadOutcome Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds wait) override {
@@ -28,7 +29,7 @@ class ObservedConnection final : public HidConnection {
 
  private:
   std::unique_ptr<HidConnection> inner_;
-  EventLog& log_;
+  ObservedBackend& backend_;
 };
 
 }  // namespace
@@ -63,13 +64,29 @@ void RecordingDialogHost::RunExitHandler() { log_.Add("exit"); }
 std::unique_ptr<HidConnection> ObservedBackend::Open(const std::string& path) {
   std::unique_ptr<HidConnection> connection = inner_.Open(path);
   if (!connection) return nullptr;
-  return std::make_unique<ObservedConnection>(std::move(connection), log_);
+  return std::make_unique<ObservedConnection>(std::move(connection), *this);
+}
+
+void ObservedBackend::Record(std::uint8_t command) {
+  log_.Add("write " + Hex(command) + " applied=" + std::to_string(g_bResultApplied.load()));
+  std::lock_guard<std::mutex> guard(mutex_);
+  writes_.push_back({command, clock_.Now()});
+}
+
+std::vector<ObservedBackend::Write> ObservedBackend::writes() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return writes_;
+}
+
+void ObservedBackend::ClearWrites() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  writes_.clear();
 }
 
 SimPanel::SimPanel(EventLog& log, ControllerDescription description)
     : log_(log),
       controller_(std::make_shared<SimController>(std::move(description), clock_)),
-      backend_(simBackend_, log) {
+      backend_(simBackend_, log, clock_) {
   // A decoy ahead of the controller, so that rediscovery has to pick it out again.
   simBackend_.Add(SimInterface::Decoy(0x1234, 0x0001)).Add(SimInterface::For(controller_));
   services_.clock = &clock_;
@@ -79,11 +96,13 @@ SimPanel::SimPanel(EventLog& log, ControllerDescription description)
 }
 
 DeviceHandle SimPanel::device() {
-  ++deviceCalls_;
+  const int calls = ++deviceCalls_;
+  if (onDeviceTaken_) onDeviceTaken_(calls);
   return slot_.handle();
 }
 
 bool SimPanel::FindAndOpenDevice() {
+  if (beforeDiscovery_) beforeDiscovery_();
   const bool found = ::FindAndOpenDevice(backend_, slot_, [] { return true; }, services_.showMessage);
   log_.Add(found ? "discovery: found" : "discovery: none");
   return found;
@@ -101,6 +120,7 @@ bool SimPanel::PrepareRun() {
   g_ptTargetRaw = {};
   g_newCalibration = {};
   controller_->ClearFrames();
+  backend_.ClearWrites();
   log_.Clear();
   return true;
 }

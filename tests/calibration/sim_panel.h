@@ -42,16 +42,29 @@ class RecordingDialogHost final : public CalibrationDialogHost {
   EventLog& log_;
 };
 
-// Logs every write that reaches a connection, with the result-applied flag as it stood then.
+// Logs every write that reaches a connection, with the result-applied flag as it stood then, and
+// keeps the virtual time of each.
 class ObservedBackend final : public HidBackend {
  public:
-  ObservedBackend(HidBackend& inner, EventLog& log) : inner_(inner), log_(log) {}
+  struct Write {
+    std::uint8_t command;
+    Clock::TimePoint at;
+  };
+
+  ObservedBackend(HidBackend& inner, EventLog& log, Clock& clock) : inner_(inner), log_(log), clock_(clock) {}
   std::unique_ptr<HidInterfaceList> Enumerate() override { return inner_.Enumerate(); }
   std::unique_ptr<HidConnection> Open(const std::string& path) override;
+
+  void Record(std::uint8_t command);
+  std::vector<Write> writes() const;
+  void ClearWrites();
 
  private:
   HidBackend& inner_;
   EventLog& log_;
+  Clock& clock_;
+  mutable std::mutex mutex_;
+  std::vector<Write> writes_;
 };
 
 // The panel's side: one simulated controller among the backend's interfaces, found and opened the
@@ -72,6 +85,12 @@ class SimPanel final : public CalibrationPanel {
   bool PrepareRun();
 
   void SetSwapXY(bool swap) { swapXY_ = swap; }
+  // Runs at the start of every discovery, on the caller's thread: for instance to clear the
+  // connection flag as the UI thread does when it hears of a removal.
+  void SetBeforeDiscovery(std::function<void()> action) { beforeDiscovery_ = std::move(action); }
+  // Runs each time the worker takes the handle, on its thread, with the count of takes so far.
+  void SetOnDeviceTaken(std::function<void(int)> action) { onDeviceTaken_ = std::move(action); }
+  std::vector<ObservedBackend::Write> writes() const { return backend_.writes(); }
   SimController& controller() const { return *controller_; }
   FakeClock& clock() { return clock_; }
   // How often the worker has taken the handle: one per read while it samples.
@@ -87,6 +106,8 @@ class SimPanel final : public CalibrationPanel {
   LinkServices services_;
   std::atomic<bool> swapXY_{false};
   std::atomic<int> deviceCalls_{0};
+  std::function<void()> beforeDiscovery_;
+  std::function<void(int)> onDeviceTaken_;
 };
 
 // Script helpers.

@@ -142,6 +142,8 @@ class Rediscovery : public testing::TestWithParam<RediscoveryCase> {};
 TEST_P(Rediscovery, GoesOnOrEndsTheRun) {
   const RediscoveryCase& c = GetParam();
   CalibrationRig rig;
+  // The UI thread has heard of the removal by the time the worker looks for the controller.
+  rig.panel.SetBeforeDiscovery([] { g_bConnected.store(0); });
   if (c.enterFault) rig.panel.controller().InjectFault(CMD_ENTER_CALIBRATION, *c.enterFault);
   rig.panel.controller().QueueScript(c.script);
 
@@ -280,6 +282,20 @@ INSTANTIATE_TEST_SUITE_P(
                      CALIBRATION_WORKER_REJECTED}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Worker, LeaveReplyIsReadAfterTheTransactionPause) {
+  CalibrationRig rig;
+  rig.panel.controller().QueueScript(TargetsAt(WORKED_TARGETS));
+
+  EXPECT_EQ(rig.RunWorker(), CALIBRATION_WORKER_FINISHED);
+
+  // The replies come at once, so the time between two writes is the pause before each read.
+  const std::vector<ObservedBackend::Write> writes = rig.panel.writes();
+  ASSERT_EQ(writes.size(), 3u);
+  EXPECT_EQ(writes[0].command, CMD_LEAVE_CALIBRATION);
+  EXPECT_EQ(writes[1].at - writes[0].at, TRANSACTION_PAUSE);
+  EXPECT_EQ(writes[2].at - writes[1].at, TRANSACTION_PAUSE);
+}
+
 TEST(Worker, RejectedSolveSendsNoCalibration) {
   CalibrationRig rig;
   const ParameterBlock before = rig.panel.controller().current();
@@ -312,6 +328,31 @@ TEST(Worker, RunningFlagClearedMidTargetEndsTheRunWithoutSolving) {
   EXPECT_TRUE(rig.frames().empty());
   EXPECT_EQ(g_nCalibrationState.load(), 1);
   EXPECT_TRUE(rig.panel.controller().inCalibrationMode());
+}
+
+TEST(Worker, RunningFlagAlreadyClearEndsTheRunBeforeAnyRead) {
+  CalibrationRig rig;
+  rig.panel.controller().QueueScript(Touch(W1, 121));
+  g_bCalibrationRunning.store(0);
+
+  EXPECT_EQ(rig.RunWorker(), CALIBRATION_WORKER_FINISHED);
+
+  EXPECT_EQ(rig.events(), Repaints({0}));
+  EXPECT_EQ(rig.panel.deviceCalls(), 0);
+}
+
+TEST(Worker, RunningFlagClearedWithTheReleaseLeavesTheTargetUnfinished) {
+  CalibrationRig rig;
+  rig.panel.controller().QueueScript(Touch(W1, 121));
+  constexpr int RELEASE_READ = 1 + 121 + 1;
+  rig.panel.SetOnDeviceTaken([](int calls) {
+    if (calls == RELEASE_READ) g_bCalibrationRunning.store(0);
+  });
+
+  EXPECT_EQ(rig.RunWorker(), CALIBRATION_WORKER_FINISHED);
+
+  EXPECT_EQ(rig.events(), Repaints({0, 1, 2}));
+  EXPECT_EQ(g_ptTargetRaw[0].x, 0);
 }
 
 struct LossCase {
