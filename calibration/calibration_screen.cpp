@@ -67,6 +67,7 @@ QFont CalibrationFont() {
   QFont font;
   font.setPixelSize(30);
   font.setWeight(QFont::Medium);
+  font.setStyleStrategy(QFont::NoAntialias);
   return font;
 }
 

@@ -1,0 +1,283 @@
+#include "calibration/calibration_dlg.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+
+#include "app/message_box.h"
+#include "calibration/calibration_ids.h"
+#include "calibration/calibration_screen.h"
+#include "calibration/calibration_state.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::int32_t COUNTDOWN_START = 15;
+constexpr std::chrono::milliseconds EXIT_PAUSE{500};
+// How often the UI thread looks whether the worker has ended while it keeps handling events.
+constexpr int WORKER_POLL_MS = 5;
+
+QPushButton* MakeButton(QWidget* parent, const char* label, int controlId, const char* name) {
+  auto* button = new QPushButton(QString::fromUtf8(label), parent);
+  button->setProperty("controlId", controlId);
+  button->setObjectName(QString::fromUtf8(name));
+  return button;
+}
+
+void Place(QWidget* widget, const ScreenRect& r) { widget->setGeometry(r.left, r.top, r.width, r.height); }
+
+}  // namespace
+
+CCalibrationDlg::CCalibrationDlg(CalibrationPanel& panel, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_panel(panel) {
+  // Template order gives the tab order: Exit, then Save.
+  m_exit = MakeButton(this, "E&xit", ID_CANCEL, "IDCANCEL");
+  m_save = MakeButton(this, "&Save", IDC_SAVE, "IDC_SAVE");
+  for (QPushButton* button : {m_exit, m_save}) button->setAutoDefault(false);
+  connect(m_save, &QPushButton::clicked, this, &CCalibrationDlg::OnSave);
+  connect(m_exit, &QPushButton::clicked, this, &CCalibrationDlg::OnExitCalibration);
+  for (int id : {TIMER_DEVICE_WATCH, TIMER_COUNTDOWN, TIMER_CLOSE_AFTER_FAILURE}) {
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [this, id] { OnTimer(id); });
+    m_timers[id] = timer;
+  }
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+CCalibrationDlg::~CCalibrationDlg() {
+  // DoModal always awaits the worker; this only covers a dialog destroyed some other way.
+  g_bCalibrationRunning = 0;
+  if (m_pWorkerThread.joinable()) m_pWorkerThread.join();
+}
+
+QPushButton* CCalibrationDlg::GetDlgItem(int controlId) const {
+  return controlId == IDC_SAVE ? m_save : controlId == ID_CANCEL ? m_exit : nullptr;
+}
+
+int CCalibrationDlg::DoModal() {
+  OnInitDialog();
+  qApp->installEventFilter(this);
+  if (!m_ended) exec();
+  qApp->removeEventFilter(this);
+  OnDestroy();
+  return result();
+}
+
+bool CCalibrationDlg::OnInitDialog() {
+  g_nCountdown = COUNTDOWN_START;
+  g_nCalibrationState = 0;
+  m_save->setEnabled(false);
+  m_exit->setEnabled(false);
+  if (!Send(BuildCommandPacket(CMD_ENTER_CALIBRATION))) {
+    EndDialog(QDialog::Rejected);
+    return true;
+  }
+  m_bWorkerStarted = false;
+  g_bCalibrationRunning = 1;
+  MakeFullScreen();
+  SetTimer(TIMER_DEVICE_WATCH, DEVICE_WATCH_PERIOD);
+  return true;
+}
+
+void CCalibrationDlg::MakeFullScreen() {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const int cx = screen.width(), cy = screen.height();
+  // Borderless, so the window and its client area are one rectangle: the whole primary screen.
+  setGeometry(screen);
+  m_geometry = ComputeGeometry(cx, cy);
+  Place(m_save, SaveButtonRect(cx, cy));
+  Place(m_exit, ExitButtonRect(cx, cy));
+}
+
+void CCalibrationDlg::paintEvent(QPaintEvent*) { OnPaint(); }
+
+void CCalibrationDlg::OnPaint() {
+  {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    PaintCalibrationScreen(painter, m_geometry, g_nCalibrationState, g_nCountdown);
+  }
+  if (!m_bWorkerStarted) StartWorker();
+}
+
+void CCalibrationDlg::StartWorker() {
+  // A paint that comes while the dialog is already on its way out starts nothing.
+  if (m_exitStarted || m_ended) return;
+  m_bWorkerStarted = true;
+  m_pWorkerThread = std::thread([this] {
+    CalibrationWorker(*this, m_panel);
+    m_workerDone = true;
+  });
+}
+
+void CCalibrationDlg::AwaitWorker() {
+  // The worker may be waiting for this thread (a message box), so events keep flowing meanwhile.
+  // Its reads give up within a second, so the wait is bounded while nobody holds a box open.
+  if (!m_bWorkerStarted) return;
+  while (!m_workerDone) {
+    QEventLoop loop;
+    QTimer::singleShot(WORKER_POLL_MS, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  if (m_pWorkerThread.joinable()) m_pWorkerThread.join();
+}
+
+void CCalibrationDlg::OnTimer(int timerId) {
+  switch (timerId) {
+    case TIMER_DEVICE_WATCH:
+      if (g_bConnected != 0) return;
+      KillTimer(TIMER_DEVICE_WATCH);
+      g_bResultApplied = 0;  // the controller is gone: there is nothing to put back
+      return OnExitCalibration();
+    case TIMER_COUNTDOWN:
+      if (--g_nCountdown >= 0) return update();
+      KillTimer(TIMER_COUNTDOWN);
+      return OnExitCalibration();
+    case TIMER_CLOSE_AFTER_FAILURE:
+      KillTimer(TIMER_CLOSE_AFTER_FAILURE);
+      g_bResultApplied = 0;
+      return EndDialog(QDialog::Rejected);
+  }
+}
+
+void CCalibrationDlg::OnSave() {
+  if (m_exitStarted || m_ended) return;
+  KillTimer(TIMER_COUNTDOWN);
+  Send(BuildCommandPacket(CMD_SAVE_PARAMETERS));
+  EndDialog(QDialog::Rejected);
+}
+
+void CCalibrationDlg::OnExitCalibration() { ExitCalibration(false); }
+
+void CCalibrationDlg::ExitCalibration(bool requestedByWorker) {
+  if (m_exitStarted || m_ended) return;
+  m_exitStarted = true;
+  g_bCalibrationRunning = 0;
+  KillTimer(TIMER_COUNTDOWN);
+  m_panel.linkServices().clock->SleepFor(EXIT_PAUSE);
+  // The worker's closing sequence does not look at the running flag and may still be applying a
+  // result: decide on the restore, and send it, only once the worker is off the device. A worker
+  // that asked for the exit itself has already finished with it.
+  if (!requestedByWorker) AwaitWorker();
+  if (g_bResultApplied) RestoreSavedCalibration();
+  EndDialog(QDialog::Rejected);
+}
+
+void CCalibrationDlg::RestoreSavedCalibration() {
+  ReportBuffer reply{};
+  Send(BuildCommandPacket(CMD_QUERY_PARAMETERS), reply);
+  if (const std::optional<ParameterBlock> block = DecodeParameterBlock(reply)) {
+    g_savedCalibration.x = {block->xScale, block->xOffset, block->xMirror};
+    g_savedCalibration.y = {block->yScale, block->yOffset, block->yMirror};
+  }
+  // The kept mirror is the whole reply word; the controller takes a flag.
+  const auto asSent = [](AxisCalibration axis) { return AxisCalibration{axis.scale, axis.offset, axis.mirror != 0}; };
+  Send(BuildAxisCalibrationPacket(CMD_SET_X_CALIBRATION, asSent(g_savedCalibration.x)));
+  Send(BuildAxisCalibrationPacket(CMD_SET_Y_CALIBRATION, asSent(g_savedCalibration.y)));
+}
+
+void CCalibrationDlg::OnDestroy() {
+  g_bCalibrationRunning = 0;
+  AwaitWorker();
+  Send(BuildCommandPacket(CMD_LEAVE_CALIBRATION));
+}
+
+void CCalibrationDlg::EndDialog(int result) {
+  if (m_ended) return;
+  m_ended = true;
+  for (auto& [id, timer] : m_timers) timer->stop();
+  done(result);
+}
+
+void CCalibrationDlg::reject() { OnExitCalibration(); }
+
+bool CCalibrationDlg::eventFilter(QObject* watched, QEvent* event) {
+  // Escape ends the run in every state, whichever control has the focus, even with both buttons
+  // disabled, and never reaches the dialog's own cancel handling.
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && (widget == this || isAncestorOf(widget))) {
+      OnExitCalibration();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void CCalibrationDlg::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return QDialog::keyPressEvent(event);
+  // Enter presses the focused button; anywhere else it is the dialog's OK, which just closes.
+  if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) return button->click();
+  EndDialog(QDialog::Accepted);
+}
+
+void CCalibrationDlg::mousePressEvent(QMouseEvent* event) { MoveFinger(event); }
+
+void CCalibrationDlg::mouseMoveEvent(QMouseEvent* event) {
+  if (event->buttons() & Qt::LeftButton) MoveFinger(event);
+}
+
+void CCalibrationDlg::mouseReleaseEvent(QMouseEvent*) {
+  if (m_finger) m_finger(std::nullopt);
+}
+
+void CCalibrationDlg::MoveFinger(QMouseEvent* event) {
+  if (!m_finger || width() <= 0 || height() <= 0) return;
+  const QPointF at = event->position();
+  m_finger(std::make_pair(at.x() / width(), at.y() / height()));
+}
+
+void CCalibrationDlg::SetTimer(int timerId, std::chrono::milliseconds period) {
+  m_timers.at(timerId)->start(period);
+}
+
+void CCalibrationDlg::KillTimer(int timerId) { m_timers.at(timerId)->stop(); }
+
+bool CCalibrationDlg::Send(const ReportBuffer& request, ReportBuffer& reply) {
+  const std::uint16_t length = CommandWriteLength(request[1], m_panel.caps().outputReportByteLength);
+  return Transact(m_panel.linkServices(), m_panel.device(), request, length, reply);
+}
+
+bool CCalibrationDlg::Send(const ReportBuffer& request) {
+  ReportBuffer reply{};
+  return Send(request, reply);
+}
+
+template <typename F>
+void CCalibrationDlg::Post(F&& request) {
+  // Bound to this dialog: Qt drops the call if the dialog is gone by then.
+  QMetaObject::invokeMethod(
+      this,
+      [this, request = std::forward<F>(request)] {
+        if (!m_ended) request();
+      },
+      Qt::QueuedConnection);
+}
+
+void CCalibrationDlg::RequestRepaint() {
+  Post([this] { update(); });
+}
+
+void CCalibrationDlg::EnableButton(int controlId) {
+  Post([this, controlId] {
+    if (QPushButton* button = GetDlgItem(controlId)) button->setEnabled(true);
+  });
+}
+
+void CCalibrationDlg::StartTimer(int timerId, std::chrono::milliseconds period) {
+  Post([this, timerId, period] { SetTimer(timerId, period); });
+}
+
+void CCalibrationDlg::ShowMessageBox(const std::string& text) {
+  AppMessageBox(this, QString::fromStdString(text), MessageIcon::None);
+}
+
+void CCalibrationDlg::RunExitHandler() {
+  Post([this] { ExitCalibration(true); });
+}

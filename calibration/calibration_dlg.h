@@ -1,0 +1,94 @@
+// The full-screen calibration window. It puts the controller into calibration mode, covers the
+// primary screen, starts the sampling worker once the first target is on screen, and owns the
+// end of a run: Save commits the applied result; Exit, Escape and the end of the countdown put
+// back the values the controller reports; a lost controller or a failed solve just closes.
+#pragma once
+
+#include <QDialog>
+#include <atomic>
+#include <functional>
+#include <map>
+#include <optional>
+#include <thread>
+#include <utility>
+
+#include "calibration/geometry.h"
+#include "calibration/worker.h"
+
+class QPushButton;
+class QTimer;
+
+class CCalibrationDlg : public QDialog, public CalibrationDialogHost {
+  Q_OBJECT
+
+ public:
+  // Where a press on the screen should put a simulated finger (fractions of the screen), or none
+  // to lift it. Only the demo has one.
+  using FingerHandler = std::function<void(std::optional<std::pair<double, double>>)>;
+
+  explicit CCalibrationDlg(CalibrationPanel& panel, QWidget* parent = nullptr);
+  ~CCalibrationDlg() override;
+
+  // Runs the dialog modally, from the enter frame to the leave frame. A dialog whose enter frame is
+  // not confirmed never shows.
+  int DoModal();
+  void SetFingerHandler(FingerHandler handler) { m_finger = std::move(handler); }
+
+  const CalibrationGeometry& geometry() const { return m_geometry; }
+  QPushButton* GetDlgItem(int controlId) const;
+  bool workerStarted() const { return m_bWorkerStarted; }
+
+  // What the worker asks of the dialog, from its own thread. Each request is carried out on the
+  // dialog's thread; requests that arrive after the dialog has ended are dropped.
+  void RequestRepaint() override;
+  void EnableButton(int controlId) override;
+  void StartTimer(int timerId, std::chrono::milliseconds period) override;
+  void ShowMessageBox(const std::string& text) override;
+  void RunExitHandler() override;
+
+ public slots:
+  void OnSave();
+  void OnExitCalibration();
+  void OnTimer(int timerId);
+
+ protected:
+  bool OnInitDialog();
+  void MakeFullScreen();
+  void OnPaint();
+  void OnDestroy();
+
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void reject() override;
+
+ private:
+  void ExitCalibration(bool requestedByWorker);
+  void RestoreSavedCalibration();
+  void StartWorker();
+  void AwaitWorker();
+  void SetTimer(int timerId, std::chrono::milliseconds period);
+  void KillTimer(int timerId);
+  void EndDialog(int result);
+  bool Send(const ReportBuffer& request, ReportBuffer& reply);
+  bool Send(const ReportBuffer& request);
+  void MoveFinger(QMouseEvent* event);
+  template <typename F>
+  void Post(F&& request);
+
+  CalibrationPanel& m_panel;
+  CalibrationGeometry m_geometry;
+  QPushButton* m_save = nullptr;
+  QPushButton* m_exit = nullptr;
+  std::map<int, QTimer*> m_timers;
+  FingerHandler m_finger;
+
+  bool m_bWorkerStarted = false;
+  std::thread m_pWorkerThread;
+  std::atomic<bool> m_workerDone{false};
+  bool m_exitStarted = false;  // a second exit would restore and end the dialog twice
+  bool m_ended = false;
+};

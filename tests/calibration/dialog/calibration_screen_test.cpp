@@ -1,0 +1,165 @@
+// Paints the calibration screen into an image, state by state, and checks the pixels that matter.
+#include "calibration/calibration_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+const QColor BACKGROUND(212, 208, 200);  // stands in for the erased window background
+const QRgb RED = qRgb(255, 0, 0), GREEN = qRgb(0, 255, 0), BLUE = qRgb(0, 0, 255);
+const QRgb WHITE = qRgb(255, 255, 255), BLACK = qRgb(0, 0, 0);
+enum Fill { OUTLINE, FILL_BLUE, FILL_RED, FILL_GREEN };
+
+QImage Paint(int width, int height, int state, int countdown = 15) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(BACKGROUND);
+  QPainter painter(&image);
+  PaintCalibrationScreen(painter, ComputeGeometry(width, height), state, countdown);
+  return image;
+}
+
+// Where the window system would put a single line of text in `box` with the given alignment.
+QRect TextStrip(const QRect& box, int flags, const QString& text) {
+  return QFontMetrics(CalibrationFont()).boundingRect(box, flags | Qt::TextSingleLine, text);
+}
+
+// Share of the pixels of `area` covered by text: glyphs or their opaque white strip. The edges are
+// left out: where a centred strip lands may differ from the metrics by a pixel of rounding.
+double TextCover(const QImage& image, const QRect& whole) {
+  const QRect area = whole.adjusted(2, 2, -2, -2);
+  int covered = 0, total = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x, ++total) {
+      const QRgb pixel = image.pixel(x, y);
+      covered += pixel == WHITE || pixel == BLACK;
+    }
+  return total ? double(covered) / total : 0;
+}
+
+QRect Line1(int w, int h) { return TextStrip(QRect(0, 0, w, h / 2), Qt::AlignHCenter | Qt::AlignBottom, INSTRUCTION_TOUCH); }
+QRect Line2(int w, int h) { return TextStrip(QRect(0, h / 2, w, h - h / 2), Qt::AlignHCenter | Qt::AlignTop, INSTRUCTION_HOLD); }
+QRect Countdown(int w, int h, int n) {
+  return TextStrip(QRect(0, 0, w, h), Qt::AlignCenter, QString::asprintf(SAVE_QUESTION_FORMAT, n));
+}
+
+struct StateCase {
+  int state;
+  std::array<Fill, 4> circles;
+  int crossAt;  // target index with a cross, or -1
+};
+
+class EachState : public testing::TestWithParam<StateCase> {};
+
+TEST_P(EachState, FillsTheCirclesAndDrawsTheCrossOfItsRow) {
+  const StateCase& c = GetParam();
+  const QImage image = Paint(1920, 1080, c.state);
+  const CalibrationGeometry g = ComputeGeometry(1920, 1080);
+  const QRgb fills[] = {WHITE, BLUE, RED, GREEN};
+  for (int k = 0; k < 4; ++k) {
+    const ScreenPoint t = g.target[k];
+    SCOPED_TRACE(testing::Message() << "target " << k + 1);
+    // Off the cross's arms and inside the ring: the fill.
+    EXPECT_EQ(image.pixel(t.x + 4, t.y + 4), fills[c.circles[k]]);
+    // The top of the ring: red three-pixel outline on filled circles, thin black on plain ones.
+    EXPECT_EQ(image.pixel(t.x, g.circle[k].y + 1), c.circles[k] == OUTLINE ? WHITE : RED);
+    EXPECT_EQ(image.pixel(t.x, g.circle[k].y), c.circles[k] == OUTLINE ? BLACK : RED);
+    // The cross's arm, inside the fill.
+    EXPECT_EQ(image.pixel(t.x + 3, t.y), k == c.crossAt ? RED : fills[c.circles[k]]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CalibrationScreen, EachState,
+    testing::Values(StateCase{0, {FILL_BLUE, OUTLINE, OUTLINE, OUTLINE}, 0},
+                    StateCase{1, {FILL_RED, OUTLINE, OUTLINE, OUTLINE}, -1},
+                    StateCase{2, {FILL_GREEN, OUTLINE, OUTLINE, OUTLINE}, -1},
+                    StateCase{3, {FILL_GREEN, FILL_BLUE, OUTLINE, OUTLINE}, 1},
+                    StateCase{4, {FILL_GREEN, FILL_RED, OUTLINE, OUTLINE}, -1},
+                    StateCase{5, {FILL_GREEN, FILL_GREEN, OUTLINE, OUTLINE}, -1},
+                    StateCase{6, {FILL_GREEN, FILL_GREEN, FILL_BLUE, OUTLINE}, 2},
+                    StateCase{7, {FILL_GREEN, FILL_GREEN, FILL_RED, OUTLINE}, -1},
+                    StateCase{8, {FILL_GREEN, FILL_GREEN, FILL_GREEN, OUTLINE}, -1},
+                    StateCase{9, {FILL_GREEN, FILL_GREEN, FILL_GREEN, FILL_BLUE}, 3},
+                    StateCase{10, {FILL_GREEN, FILL_GREEN, FILL_GREEN, FILL_RED}, -1},
+                    StateCase{11, {FILL_GREEN, FILL_GREEN, FILL_GREEN, FILL_GREEN}, -1},
+                    StateCase{12, {FILL_GREEN, FILL_GREEN, FILL_GREEN, FILL_GREEN}, -1},
+                    // Out of range: grid, plain circles and instructions only.
+                    StateCase{13, {OUTLINE, OUTLINE, OUTLINE, OUTLINE}, -1},
+                    StateCase{-1, {OUTLINE, OUTLINE, OUTLINE, OUTLINE}, -1}),
+    [](const auto& info) { return info.param.state < 0 ? std::string("minus1") : std::to_string(info.param.state); });
+
+TEST(CalibrationScreen, GridLinesCrossAtTheTargetsOfA1080pScreen) {
+  const QImage image = Paint(1920, 1080, 5);
+  // Away from circles and text, each line is one black pixel wide.
+  for (int y : {108, 972}) {
+    EXPECT_EQ(image.pixel(50, y), BLACK);
+    EXPECT_EQ(image.pixel(50, y - 1), BACKGROUND.rgb());
+    EXPECT_EQ(image.pixel(50, y + 1), BACKGROUND.rgb());
+    EXPECT_EQ(image.pixel(1900, y), BLACK);
+  }
+  for (int x : {192, 1728}) {
+    EXPECT_EQ(image.pixel(x, 30), BLACK);
+    EXPECT_EQ(image.pixel(x - 1, 30), BACKGROUND.rgb());
+    EXPECT_EQ(image.pixel(x, 1070), BLACK);
+  }
+}
+
+TEST(CalibrationScreen, TheGeometryOfA1366By768Screen) {
+  const CalibrationGeometry g = ComputeGeometry(1366, 768);
+  EXPECT_EQ(g.marginX, 136);
+  EXPECT_EQ(g.marginY, 76);
+  EXPECT_EQ(g.target[1], (ScreenPoint{1230, 76}));
+  EXPECT_EQ(g.target[3], (ScreenPoint{136, 692}));
+  const QImage image = Paint(1366, 768, 0);
+  EXPECT_EQ(image.pixel(30, 76), BLACK);
+  EXPECT_EQ(image.pixel(1230, 20), BLACK);
+}
+
+TEST(CalibrationScreen, InstructionsMeetAtTheMiddleWhileTargetsAreTaken) {
+  const int w = 1920, h = 1080;
+  const QImage image = Paint(w, h, 4);
+  const QRect line1 = Line1(w, h), line2 = Line2(w, h);
+  EXPECT_EQ(line1.bottom() + 1, 540);
+  EXPECT_EQ(line2.top(), 540);
+  EXPECT_GT(TextCover(image, line1), 0.99);
+  EXPECT_GT(TextCover(image, line2), 0.99);
+  // Both are centred: the background shows just beside each strip.
+  EXPECT_EQ(image.pixel(line1.left() - 2, line1.center().y()), BACKGROUND.rgb());
+  EXPECT_EQ(image.pixel(line2.right() + 2, line2.center().y()), BACKGROUND.rgb());
+  EXPECT_NEAR(line1.center().x(), w / 2, 1);
+  EXPECT_EQ(TextCover(image, Countdown(w, h, 15).adjusted(0, -40, 0, -40)) > 0.99, false)
+      << "no save question above the middle";
+}
+
+TEST(CalibrationScreen, AnOddHeightSplitsTheInstructionsAtTheTruncatedHalf) {
+  const QImage image = Paint(1000, 701, 0);
+  EXPECT_EQ(Line1(1000, 701).bottom() + 1, 350);
+  EXPECT_EQ(Line2(1000, 701).top(), 350);
+  EXPECT_GT(TextCover(image, Line2(1000, 701)), 0.99);
+}
+
+TEST(CalibrationScreen, TheLastStateAsksToSaveInsteadOfInstructing) {
+  const int w = 1920, h = 1080;
+  const QImage image = Paint(w, h, 12, 7);
+  const QRect question = Countdown(w, h, 7);
+  EXPECT_GT(TextCover(image, question), 0.99);
+  EXPECT_NEAR(question.center().x(), 960, 1);
+  EXPECT_NEAR(question.center().y(), 540, 1);
+  // The instruction lines are wider than the question: where they would stick out, nothing is drawn.
+  const QRect line1 = Line1(w, h);
+  ASSERT_LT(line1.left(), question.left());
+  EXPECT_EQ(TextCover(image, QRect(line1.left(), line1.top(), question.left() - line1.left() - 1, line1.height())), 0.0);
+}
+
+TEST(CalibrationScreen, TheQuestionShowsTheCountdownNumber) {
+  const QImage fifteen = Paint(800, 600, 12, 15), zero = Paint(800, 600, 12, 0);
+  EXPECT_NE(Countdown(800, 600, 15).width(), 0);
+  EXPECT_NE(fifteen, zero);
+  EXPECT_GT(TextCover(zero, Countdown(800, 600, 0)), 0.99);
+}
+
+}  // namespace
