@@ -147,7 +147,8 @@ bool SampleTarget(Run& run, std::int32_t baseState, RawPoint& point) {
 // only that the controller is out of calibration mode before the result is applied.
 void LeaveCalibrationMode(Run& run) {
   const ReportBuffer request = BuildCommandPacket(CMD_LEAVE_CALIBRATION);
-  const std::uint16_t length = CommandWriteLength(CMD_LEAVE_CALIBRATION, run.panel.caps().outputReportByteLength);
+  const std::uint16_t length =
+      CommandWriteLength(CMD_LEAVE_CALIBRATION, run.panel.caps().outputReportByteLength);
   const std::uint8_t written = WriteReport(run.panel.device(), request.data(), length);
   if (written != DEVICE_TRANSFER_OK) return ShowTransferMessage(run, WriteFailureMessage(written));
   run.panel.linkServices().clock->SleepFor(TRANSACTION_PAUSE);

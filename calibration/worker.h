@@ -14,23 +14,33 @@
 class CalibrationPanel {
  public:
   virtual ~CalibrationPanel() = default;
-  virtual DeviceHandle device() = 0;               // the panel's current m_hDevice, taken afresh for every transfer
-  virtual HidCaps caps() = 0;                      // m_caps
-  virtual bool swapXY() = 0;                       // m_bSwapXY != 0
-  virtual bool FindAndOpenDevice() = 0;            // discovery; called on the worker's own thread
-  virtual void ShowNoDevice() = 0;                 // carried out on the UI thread; not awaited
-  virtual const LinkServices& linkServices() = 0;  // clock + application message boxes (warning icon)
+  // The panel's current m_hDevice, taken afresh for every transfer.
+  virtual DeviceHandle device() = 0;
+  // m_caps.
+  virtual HidCaps caps() = 0;
+  // m_bSwapXY != 0.
+  virtual bool swapXY() = 0;
+  // Discovery, called on the worker's own thread, which needs its result at once.
+  virtual bool FindAndOpenDevice() = 0;
+  // Carried out on the UI thread; not awaited.
+  virtual void ShowNoDevice() = 0;
+  // The clock, and the application message boxes (warning icon) for transfer failures.
+  virtual const LinkServices& linkServices() = 0;
 };
 
 // What the worker asks of its calibration dialog (CCalibrationDlg implements it with queued calls).
+// Nothing here is awaited except the message box.
 class CalibrationDialogHost {
  public:
   virtual ~CalibrationDialogHost() = default;
-  virtual void RequestRepaint() = 0;                                           // not awaited
-  virtual void EnableButton(int controlId) = 0;                                // ID_CANCEL or IDC_SAVE; not awaited
-  virtual void StartTimer(int timerId, std::chrono::milliseconds period) = 0;  // not awaited
-  virtual void ShowMessageBox(const std::string& text) = 0;  // owned by the dialog, no icon; blocks until dismissed
-  virtual void RunExitHandler() = 0;                         // OnExitCalibration on the UI thread; not awaited
+  virtual void RequestRepaint() = 0;
+  // ID_CANCEL or IDC_SAVE.
+  virtual void EnableButton(int controlId) = 0;
+  virtual void StartTimer(int timerId, std::chrono::milliseconds period) = 0;
+  // Owned by the dialog, without an icon; blocks the worker until the user dismisses it.
+  virtual void ShowMessageBox(const std::string& text) = 0;
+  // OnExitCalibration, on the UI thread.
+  virtual void RunExitHandler() = 0;
 };
 
 // The thread's result codes.

@@ -49,7 +49,9 @@ void EventLog::Clear() {
   events_.clear();
 }
 
-void RecordingDialogHost::RequestRepaint() { log_.Add("repaint " + std::to_string(g_nCalibrationState.load())); }
+void RecordingDialogHost::RequestRepaint() {
+  log_.Add("repaint " + std::to_string(g_nCalibrationState.load()));
+}
 
 void RecordingDialogHost::EnableButton(int controlId) { log_.Add("enable " + std::to_string(controlId)); }
 
@@ -103,7 +105,8 @@ DeviceHandle SimPanel::device() {
 
 bool SimPanel::FindAndOpenDevice() {
   if (beforeDiscovery_) beforeDiscovery_();
-  const bool found = ::FindAndOpenDevice(backend_, slot_, [] { return true; }, services_.showMessage);
+  const bool found = ::FindAndOpenDevice(
+      backend_, slot_, [] { return true; }, services_.showMessage);
   log_.Add(found ? "discovery: found" : "discovery: none");
   return found;
 }

@@ -35,7 +35,9 @@ class TargetSource {
       case 2:
         return Each([&] { return EDGES[Pick(std::size(EDGES))]; });
       default:
-        return Each([&] { return Between(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()); });
+        return Each([&] {
+          return Between(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+        });
     }
   }
 
@@ -44,7 +46,19 @@ class TargetSource {
  private:
   static constexpr std::int32_t EDGES[] = {std::numeric_limits<std::int32_t>::min(),
                                            std::numeric_limits<std::int32_t>::min() + 1,
-                                           -4096, -1, 0, 1, 12, 13, 320, 321, 409, 2515, 3841, 4095, 65535,
+                                           -4096,
+                                           -1,
+                                           0,
+                                           1,
+                                           12,
+                                           13,
+                                           320,
+                                           321,
+                                           409,
+                                           2515,
+                                           3841,
+                                           4095,
+                                           65535,
                                            std::numeric_limits<std::int32_t>::max() - 1,
                                            std::numeric_limits<std::int32_t>::max()};
 
@@ -57,7 +71,9 @@ class TargetSource {
   std::int32_t Between(std::int32_t low, std::int32_t high) {
     return std::uniform_int_distribution<std::int32_t>(low, high)(random_);
   }
-  std::size_t Pick(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_); }
+  std::size_t Pick(std::size_t count) {
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_);
+  }
 
   std::mt19937_64 random_;
 };
@@ -102,7 +118,8 @@ TEST(SolverProperty, MirroringTheScreenOnlyFlipsTheMirrorFlag) {
     const Targets targets = source.Next();
     AxisCalibration x{}, y{}, mirroredX{}, mirroredY{};
     const CalibrationOutcome outcome = SolveCalibration(targets, false, x, y);
-    ASSERT_EQ(SolveCalibration(MirroredLeftRight(targets), false, mirroredX, mirroredY), outcome) << "solve " << i;
+    ASSERT_EQ(SolveCalibration(MirroredLeftRight(targets), false, mirroredX, mirroredY), outcome)
+        << "solve " << i;
     if (outcome == CALIBRATION_OPERATION_FAILED) continue;
     ASSERT_EQ((std::array{mirroredX.scale, mirroredX.offset, mirroredX.mirror}),
               (std::array{x.scale, x.offset, 1 - x.mirror}))

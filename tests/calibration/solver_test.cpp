@@ -83,9 +83,12 @@ constexpr AxisCalibration FIT_Y{2009, 490, 0}, FIT_Y_MIRRORED{2009, 490, 1};
 INSTANTIATE_TEST_SUITE_P(
     Solver, Orientation,
     testing::Values(
-        OrientationCase{"WorkedExample", {{{380, 350}, {3650, 360}, {3640, 3690}, {390, 3700}}}, false, FIT_X, FIT_Y},
-        OrientationCase{"XFalls", {{{3650, 350}, {380, 360}, {390, 3690}, {3640, 3700}}}, false, FIT_X_MIRRORED, FIT_Y},
-        OrientationCase{"YFalls", {{{380, 3700}, {3650, 3690}, {3640, 360}, {390, 350}}}, false, FIT_X, FIT_Y_MIRRORED},
+        OrientationCase{
+            "WorkedExample", {{{380, 350}, {3650, 360}, {3640, 3690}, {390, 3700}}}, false, FIT_X, FIT_Y},
+        OrientationCase{
+            "XFalls", {{{3650, 350}, {380, 360}, {390, 3690}, {3640, 3700}}}, false, FIT_X_MIRRORED, FIT_Y},
+        OrientationCase{
+            "YFalls", {{{380, 3700}, {3650, 3690}, {3640, 360}, {390, 350}}}, false, FIT_X, FIT_Y_MIRRORED},
         OrientationCase{"BothFall",
                         {{{3650, 3700}, {380, 3690}, {390, 360}, {3640, 350}}},
                         false,
@@ -145,62 +148,70 @@ constexpr std::int32_t Y1 = 350, Y2 = 360, Y3 = 3690, Y4 = 3700;
 
 INSTANTIATE_TEST_SUITE_P(
     Solver, Outcomes,
-    testing::Values(
-        OutcomeCase{"FirstXDifferenceZero", {{{380, Y1}, {380, Y2}, {3640, Y3}, {390, Y4}}}, CALIBRATION_OPERATION_FAILED, std::nullopt},
-        OutcomeCase{"SecondXDifferenceZero",
-                    {{{380, Y1}, {3650, Y2}, {390, Y3}, {390, Y4}}},
-                    CALIBRATION_OPERATION_FAILED, std::nullopt},
-        OutcomeCase{"XDifferencesOfOppositeSign",
-                    {{{380, Y1}, {3650, Y2}, {390, Y3}, {3640, Y4}}},
-                    CALIBRATION_OPERATION_FAILED, std::nullopt},
-        // X would solve; Y's differences disagree.
-        OutcomeCase{"YDifferencesOfOppositeSign",
-                    {{{380, 350}, {3650, 3690}, {3640, 360}, {390, 3700}}},
-                    CALIBRATION_OPERATION_FAILED, std::nullopt},
-        // X alone would be out of range, but both orientation tests come first.
-        OutcomeCase{"OrientationBeforeRange",
-                    {{{1000, 350}, {2500, 3690}, {2500, 360}, {1000, 3700}}},
-                    CALIBRATION_OPERATION_FAILED, std::nullopt},
-        // The pairs (T2x, T1x) and (T3x, T4x) are fine, the cross pair (T3x, T1x) has no spread.
-        OutcomeCase{"CrossPairWithoutDifference",
-                    {{{2000, Y1}, {3000, Y2}, {2000, Y3}, {1000, Y4}}},
-                    CALIBRATION_OPERATION_FAILED, std::nullopt},
-        OutcomeCase{"ScaleTimesLowReadingBeyond32Bits",
-                    {{{321, Y1}, {322, Y2}, {322, Y3}, {321, Y4}}},
-                    CALIBRATION_OPERATION_FAILED, std::nullopt},
-        OutcomeCase{"SmallSpread",
-                    {{{1000, 1000}, {2500, 1000}, {2500, 2500}, {1000, 2500}}},
-                    CALIBRATION_OUT_OF_RANGE,
-                    AxisFit{4473, -14195}},
-        // -1813 + (3186 * 4095) / 256 = 49150 passes; 49179 does not.
-        OutcomeCase{"TopLimitIsInclusive",
-                    {{{409, Y1}, {2515, Y2}, {2515, Y3}, {409, Y4}}},
-                    CALIBRATION_SOLVED,
-                    AxisFit{3186, -1813}},
-        OutcomeCase{"JustPastTheTopLimit",
-                    {{{409, Y1}, {2514, Y2}, {2514, Y3}, {409, Y4}}},
-                    CALIBRATION_OUT_OF_RANGE,
-                    AxisFit{3188, -1816}},
-        OutcomeCase{"NegativeOffsetPasses",
-                    {{{373, Y1}, {3205, Y2}, {3203, Y3}, {368, Y4}}},
-                    CALIBRATION_SOLVED,
-                    AxisFit{2368, -149}},
-        // Output at raw 4095 is 45087, but the offset is past 32767.
-        OutcomeCase{"OffsetPastItsLimit",
-                    {{{-60000, Y1}, {-20000, Y2}, {-20000, Y3}, {-60000, Y4}}},
-                    CALIBRATION_OUT_OF_RANGE,
-                    AxisFit{167, 42416}},
-        // Scale * 4095 needs more than 32 bits: the controller cannot carry the result.
-        OutcomeCase{"HugeScale",
-                    {{{320, Y1}, {321, Y2}, {321, Y3}, {320, Y4}}},
-                    CALIBRATION_OUT_OF_RANGE,
-                    AxisFit{6710886, -8385330}},
-        // Negative scales have no limit of their own, but this one's output at 4095 cannot be
-        // carried in 32 bits either.
-        OutcomeCase{"HugeNegativeScale",
-                    {{{0, Y1}, {1000, Y2}, {-1, Y3}, {-1001, Y4}}},
-                    CALIBRATION_OUT_OF_RANGE,
-                    AxisFit{-1673528, 13112}}),
+    testing::Values(OutcomeCase{"FirstXDifferenceZero",
+                                {{{380, Y1}, {380, Y2}, {3640, Y3}, {390, Y4}}},
+                                CALIBRATION_OPERATION_FAILED,
+                                std::nullopt},
+                    OutcomeCase{"SecondXDifferenceZero",
+                                {{{380, Y1}, {3650, Y2}, {390, Y3}, {390, Y4}}},
+                                CALIBRATION_OPERATION_FAILED,
+                                std::nullopt},
+                    OutcomeCase{"XDifferencesOfOppositeSign",
+                                {{{380, Y1}, {3650, Y2}, {390, Y3}, {3640, Y4}}},
+                                CALIBRATION_OPERATION_FAILED,
+                                std::nullopt},
+                    // X would solve; Y's differences disagree.
+                    OutcomeCase{"YDifferencesOfOppositeSign",
+                                {{{380, 350}, {3650, 3690}, {3640, 360}, {390, 3700}}},
+                                CALIBRATION_OPERATION_FAILED,
+                                std::nullopt},
+                    // X alone would be out of range, but both orientation tests come first.
+                    OutcomeCase{"OrientationBeforeRange",
+                                {{{1000, 350}, {2500, 3690}, {2500, 360}, {1000, 3700}}},
+                                CALIBRATION_OPERATION_FAILED,
+                                std::nullopt},
+                    // The pairs (T2x, T1x) and (T3x, T4x) are fine, the cross pair (T3x, T1x) has no spread.
+                    OutcomeCase{"CrossPairWithoutDifference",
+                                {{{2000, Y1}, {3000, Y2}, {2000, Y3}, {1000, Y4}}},
+                                CALIBRATION_OPERATION_FAILED,
+                                std::nullopt},
+                    OutcomeCase{"ScaleTimesLowReadingBeyond32Bits",
+                                {{{321, Y1}, {322, Y2}, {322, Y3}, {321, Y4}}},
+                                CALIBRATION_OPERATION_FAILED,
+                                std::nullopt},
+                    OutcomeCase{"SmallSpread",
+                                {{{1000, 1000}, {2500, 1000}, {2500, 2500}, {1000, 2500}}},
+                                CALIBRATION_OUT_OF_RANGE,
+                                AxisFit{4473, -14195}},
+                    // -1813 + (3186 * 4095) / 256 = 49150 passes; 49179 does not.
+                    OutcomeCase{"TopLimitIsInclusive",
+                                {{{409, Y1}, {2515, Y2}, {2515, Y3}, {409, Y4}}},
+                                CALIBRATION_SOLVED,
+                                AxisFit{3186, -1813}},
+                    OutcomeCase{"JustPastTheTopLimit",
+                                {{{409, Y1}, {2514, Y2}, {2514, Y3}, {409, Y4}}},
+                                CALIBRATION_OUT_OF_RANGE,
+                                AxisFit{3188, -1816}},
+                    OutcomeCase{"NegativeOffsetPasses",
+                                {{{373, Y1}, {3205, Y2}, {3203, Y3}, {368, Y4}}},
+                                CALIBRATION_SOLVED,
+                                AxisFit{2368, -149}},
+                    // Output at raw 4095 is 45087, but the offset is past 32767.
+                    OutcomeCase{"OffsetPastItsLimit",
+                                {{{-60000, Y1}, {-20000, Y2}, {-20000, Y3}, {-60000, Y4}}},
+                                CALIBRATION_OUT_OF_RANGE,
+                                AxisFit{167, 42416}},
+                    // Scale * 4095 needs more than 32 bits: the controller cannot carry the result.
+                    OutcomeCase{"HugeScale",
+                                {{{320, Y1}, {321, Y2}, {321, Y3}, {320, Y4}}},
+                                CALIBRATION_OUT_OF_RANGE,
+                                AxisFit{6710886, -8385330}},
+                    // Negative scales have no limit of their own, but this one's output at 4095 cannot be
+                    // carried in 32 bits either.
+                    OutcomeCase{"HugeNegativeScale",
+                                {{{0, Y1}, {1000, Y2}, {-1, Y3}, {-1001, Y4}}},
+                                CALIBRATION_OUT_OF_RANGE,
+                                AxisFit{-1673528, 13112}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Solver, WorkedExampleEncodesToTheWorkedFrames) {

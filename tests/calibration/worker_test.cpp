@@ -60,7 +60,7 @@ void ExpectTargets(const std::array<RawPoint, 4>& expected) {
 
 struct ScriptCase {
   const char* name;
-  std::vector<ScriptStep> firstTarget;  // targets 2 to 4 follow as in the worked example
+  std::vector<ScriptStep> firstTarget;           // targets 2 to 4 follow as in the worked example
   std::vector<std::string> firstTargetRepaints;  // up to, not including, state 3
 };
 
@@ -95,17 +95,19 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"ReleasedRightAfterTheLastSample", Touch(W1, 120), Repaints({0, 1})},
         ScriptCase{"ReleasedAfter119SamplesThenHeldAgain", Concat({Touch({1000, 1000}, 119), Touch(W1, 121)}),
                    Repaints({0, 1, 0, 1, 2})},
-        ScriptCase{"TouchedAgainAfterTheLastSample", Concat({Down({1000, 1000}), HoldsAt({1000, 1000}, 121), Touch(W1, 121)}),
+        ScriptCase{"TouchedAgainAfterTheLastSample",
+                   Concat({Down({1000, 1000}), HoldsAt({1000, 1000}, 121), Touch(W1, 121)}),
                    Repaints({0, 1, 2, 1, 2})},
         ScriptCase{"HoldsWithoutADownAreCounted", Concat({HoldsAt(W1, 121), Up()}), Repaints({0, 2})},
         // 119 samples of (380, 350) and one of (499, 469) average 380.99 and 350.99; the hold after
         // the last sample is not counted.
-        ScriptCase{"AveragesTruncate",
-                   Concat({Down(W1), HoldsAt(W1, 119), HoldsAt({499, 469}, 1), HoldsAt({4000, 4000}, 1), Up()}),
-                   Repaints({0, 1, 2})},
+        ScriptCase{
+            "AveragesTruncate",
+            Concat({Down(W1), HoldsAt(W1, 119), HoldsAt({499, 469}, 1), HoldsAt({4000, 4000}, 1), Up()}),
+            Repaints({0, 1, 2})},
         ScriptCase{"ReportsOfOtherEventsAreIgnored",
-                   Concat({Down(W1), HoldsAt(W1, 60), Reports({NotATouch(0x80), NotATouch(0x00)}), HoldsAt(W1, 61),
-                           Up()}),
+                   Concat({Down(W1), HoldsAt(W1, 60), Reports({NotATouch(0x80), NotATouch(0x00)}),
+                           HoldsAt(W1, 61), Up()}),
                    Repaints({0, 1, 2})},
         ScriptCase{"EitherReleaseCodeEndsATouch",
                    Concat({Down(W1), HoldsAt(W1, 121), Reports({TouchReport(TOUCH_UP_ALT, 0, 0)})}),
@@ -115,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Worker, SolvesWithThePanelsSwapSetting) {
   CalibrationRig rig;
   rig.panel.SetSwapXY(true);
-  rig.panel.controller().QueueScript(
-      Concat({Touch({350, 380}, 121), Touch({360, 3650}, 121), Touch({3690, 3640}, 121), Touch({3700, 390}, 121)}));
+  rig.panel.controller().QueueScript(Concat(
+      {Touch({350, 380}, 121), Touch({360, 3650}, 121), Touch({3690, 3640}, 121), Touch({3700, 390}, 121)}));
 
   EXPECT_EQ(rig.RunWorker(), CALIBRATION_WORKER_FINISHED);
 
@@ -176,16 +178,22 @@ INSTANTIATE_TEST_SUITE_P(
                         {"repaint 0", "repaint 1", "discovery: none", "no device", "exit"},
                         {},
                         0},
-        RediscoveryCase{"FoundAgainWithoutTheEcho", RESTART_MID_T1, Fault{FaultKind::NoEcho},
+        RediscoveryCase{"FoundAgainWithoutTheEcho",
+                        RESTART_MID_T1,
+                        Fault{FaultKind::NoEcho},
                         {"repaint 0", "repaint 1", "discovery: found", "write 46 applied=0", "exit"},
                         {ENTER_FRAME},
                         1},
-        RediscoveryCase{"FoundAgainButTheWriteFails", RESTART_MID_T1, Fault{FaultKind::WriteFailure},
+        RediscoveryCase{"FoundAgainButTheWriteFails",
+                        RESTART_MID_T1,
+                        Fault{FaultKind::WriteFailure},
                         {"repaint 0", "repaint 1", "discovery: found", "write 46 applied=0",
                          "warning: Can't write to the device. \"DEVICE_TRANSFER_FAILED\"", "exit"},
                         {},
                         1},
-        RediscoveryCase{"FoundAgainButNoReply", RESTART_MID_T1, Fault{FaultKind::ReadTimeout},
+        RediscoveryCase{"FoundAgainButNoReply",
+                        RESTART_MID_T1,
+                        Fault{FaultKind::ReadTimeout},
                         {"repaint 0", "repaint 1", "discovery: found", "write 46 applied=0",
                          "warning: Can't read from the device. \"DEVICE_TRANSFER_TIMEOUT\"", "exit"},
                         {ENTER_FRAME},
@@ -221,7 +229,8 @@ TEST_P(EndOfRun, LeavesSolvesAndAppliesOrRejects) {
 }
 
 std::vector<ScriptStep> TargetsAt(std::array<RawPoint, 4> targets) {
-  return Concat({Touch(targets[0], 121), Touch(targets[1], 121), Touch(targets[2], 121), Touch(targets[3], 121)});
+  return Concat(
+      {Touch(targets[0], 121), Touch(targets[1], 121), Touch(targets[2], 121), Touch(targets[3], 121)});
 }
 
 const std::vector<std::string> REJECTED_FRAMES{LEAVE_FRAME};
@@ -236,21 +245,24 @@ INSTANTIATE_TEST_SUITE_P(
         EndOfRunCase{"LeaveWriteFailsAndIsNotRead",
                      TargetsAt(WORKED_TARGETS),
                      std::pair{CMD_LEAVE_CALIBRATION, Fault{FaultKind::WriteFailure}},
-                     {"enable 2", "write 66 applied=0", "warning: Can't write to the device. \"DEVICE_TRANSFER_FAILED\"",
-                      "write 53 applied=1", "write 73 applied=1", "enable 1011", "timer 2000 every 1000ms"},
+                     {"enable 2", "write 66 applied=0",
+                      "warning: Can't write to the device. \"DEVICE_TRANSFER_FAILED\"", "write 53 applied=1",
+                      "write 73 applied=1", "enable 1011", "timer 2000 every 1000ms"},
                      {WORKED_X_FRAME, WORKED_Y_FRAME},
                      CALIBRATION_WORKER_FINISHED},
         EndOfRunCase{"LeaveWriteTimesOut",
                      TargetsAt(WORKED_TARGETS),
                      std::pair{CMD_LEAVE_CALIBRATION, Fault{FaultKind::WriteTimeout}},
-                     {"enable 2", "write 66 applied=0", "warning: Can't write to the device. \"DEVICE_TRANSFER_TIMEOUT\"",
-                      "write 53 applied=1", "write 73 applied=1", "enable 1011", "timer 2000 every 1000ms"},
+                     {"enable 2", "write 66 applied=0",
+                      "warning: Can't write to the device. \"DEVICE_TRANSFER_TIMEOUT\"", "write 53 applied=1",
+                      "write 73 applied=1", "enable 1011", "timer 2000 every 1000ms"},
                      {WORKED_X_FRAME, WORKED_Y_FRAME},
                      CALIBRATION_WORKER_FINISHED},
         EndOfRunCase{"LeaveReplyNeverComes",
                      TargetsAt(WORKED_TARGETS),
                      std::pair{CMD_LEAVE_CALIBRATION, Fault{FaultKind::ReadTimeout}},
-                     {"enable 2", "write 66 applied=0", "warning: Can't read from the device. \"DEVICE_TRANSFER_TIMEOUT\"",
+                     {"enable 2", "write 66 applied=0",
+                      "warning: Can't read from the device. \"DEVICE_TRANSFER_TIMEOUT\"",
                       "write 53 applied=1", "write 73 applied=1", "enable 1011", "timer 2000 every 1000ms"},
                      WORKED_FRAMES,
                      CALIBRATION_WORKER_FINISHED},
@@ -299,7 +311,8 @@ TEST(Worker, LeaveReplyIsReadAfterTheTransactionPause) {
 TEST(Worker, RejectedSolveSendsNoCalibration) {
   CalibrationRig rig;
   const ParameterBlock before = rig.panel.controller().current();
-  rig.panel.controller().QueueScript(TargetsAt({RawPoint{1000, 1000}, {2500, 1000}, {2500, 2500}, {1000, 2500}}));
+  rig.panel.controller().QueueScript(
+      TargetsAt({RawPoint{1000, 1000}, {2500, 1000}, {2500, 2500}, {1000, 2500}}));
 
   EXPECT_EQ(rig.RunWorker(), CALIBRATION_WORKER_REJECTED);
 
@@ -386,7 +399,8 @@ TEST_P(ConnectionLost, CompletesTheTargetWithWhatWasGathered) {
 // 50 samples at x = 3600, 3602, ... 3698 average 3649; 49 would average 3648.
 std::vector<ScriptStep> FiftyRisingSamples() {
   std::vector<ScriptStep> steps = Down(W2);
-  for (int i = 0; i < 50; ++i) steps = Concat({steps, Holds(static_cast<std::uint16_t>(3600 + 2 * i), 360, 1)});
+  for (int i = 0; i < 50; ++i)
+    steps = Concat({steps, Holds(static_cast<std::uint16_t>(3600 + 2 * i), 360, 1)});
   return steps;
 }
 
@@ -401,12 +415,17 @@ INSTANTIATE_TEST_SUITE_P(
     Worker, ConnectionLost,
     testing::Values(
         // The next target's loop ends at once with nothing gathered: state 6 stays.
-        LossCase{"DuringT2AndStayingLost", Concat({Touch(W1, 121), FiftyRisingSamples()}), 123 + 51,
-                 Repaints({0, 1, 2, 3, 4, 6}), {}, 1, RawPoint{3649, 360}},
+        LossCase{"DuringT2AndStayingLost",
+                 Concat({Touch(W1, 121), FiftyRisingSamples()}),
+                 123 + 51,
+                 Repaints({0, 1, 2, 3, 4, 6}),
+                 {},
+                 1,
+                 RawPoint{3649, 360}},
         // A partial last target still leads into the end of the run.
         LossCase{"DuringT4", Concat({Touch(W1, 121), Touch(W2, 121), Touch(W3, 121), TenSamplesAroundT4()}),
-                 3 * 123 + 11, Then(Repaints({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}), AppliedTail()), WORKED_FRAMES,
-                 3, W4}),
+                 3 * 123 + 11, Then(Repaints({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}), AppliedTail()),
+                 WORKED_FRAMES, 3, W4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
