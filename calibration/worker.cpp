@@ -137,9 +137,8 @@ bool SampleTarget(Run& run, std::int32_t baseState, RawPoint& point) {
   if (!Running()) return false;
   if (SampleUntilReleased(run, sampler) == LoopEnd::RunOver) return false;
   if (!Running() || sampler.count() == 0) return false;
-  g_nCalibrationState.store(baseState + STATES_PER_TARGET);
   point = sampler.Average();
-  run.dialog.RequestRepaint();
+  Publish(run, baseState + STATES_PER_TARGET);
   return true;
 }
 

@@ -319,7 +319,7 @@ TEST(Worker, RejectedSolveSendsNoCalibration) {
   const ParameterBlock after = rig.panel.controller().current();
   EXPECT_EQ(after.xScale, before.xScale);
   EXPECT_EQ(after.yOffset, before.yOffset);
-  // The rejected result is still kept for whoever wants to know what was computed.
+  // What the solve computed is kept in g_newCalibration, accepted or not.
   EXPECT_EQ(g_newCalibration.x.scale, 4473);
   EXPECT_EQ(g_newCalibration.y.offset, -14195);
 }
