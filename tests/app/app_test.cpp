@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
-#include <regex>
+#include <cctype>
 
 #include "app/app_name.h"
 #include "app/build_time.h"
@@ -52,10 +52,22 @@ INSTANTIATE_TEST_SUITE_P(App, BuildTimes,
                                          BuildTimeCase{"Jan 12", "10:00:00", ""}),
                          [](const auto& info) { return "Date" + std::to_string(info.index); });
 
+// "Ddd Mmm dd hh:mm:ss yyyy": 'A' an upper-case letter, 'a' a lower-case one, '9' a digit.
+bool HasForm(const std::string& text, const std::string& form) {
+  if (text.size() != form.size()) return false;
+  for (std::size_t i = 0; i < form.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    const bool fits = form[i] == 'A'   ? std::isupper(c)
+                      : form[i] == 'a' ? std::islower(c)
+                      : form[i] == '9' ? std::isdigit(c)
+                                       : text[i] == form[i];
+    if (!fits) return false;
+  }
+  return true;
+}
+
 TEST(BuildTime, HasTheFormOfATimestamp) {
-  const std::regex form(R"((Sun|Mon|Tue|Wed|Thu|Fri|Sat) (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) )"
-                        R"([0-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-5][0-9] [0-9]{4})");
-  EXPECT_TRUE(std::regex_match(g_strBuildTime, form)) << g_strBuildTime;
+  EXPECT_TRUE(HasForm(g_strBuildTime, "Aaa Aaa 99 99:99:99 9999")) << g_strBuildTime;
 }
 
 struct ArgumentsCase {

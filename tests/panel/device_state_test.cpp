@@ -86,7 +86,7 @@ const std::vector<int> MODEL = {1001, 1002, 1003, 1004, 1005, 1006, 1012, 1013, 
 INSTANTIATE_TEST_SUITE_P(
     Panel, DeviceStates,
     testing::Values(StateCase{"TwoDashes", u"TC-4070-000123", "TC-4070-000123", ALL_DEVICE_CONTROLS},
-                    StateCase{"SecondDashLast", u"TC4070-", "TC4070-", RESTRICTED_WITH_SLIDER},
+                    StateCase{"OneDashAtTheEnd", u"TC4070-", "TC4070-", RESTRICTED_WITH_SLIDER},
                     StateCase{"TwoDashesOneAtTheEnd", u"TC-4070-", "TC-4070-", ALL_DEVICE_CONTROLS},
                     StateCase{"AdjacentDashes", u"TC--4070", "TC--4070", ALL_DEVICE_CONTROLS},
                     StateCase{"OneDash", u"TC-4070", "TC-4070", RESTRICTED_WITH_SLIDER},

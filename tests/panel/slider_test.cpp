@@ -23,16 +23,19 @@ class SliderTest : public PanelTest {
     return Sent(CMD_SET_RIGHT_CLICK, 0, DelayCodeFromPosition(position));
   }
 
+  // Where the style draws the thumb, from the option QSlider would paint with.
   QRect HandleRect() const {
-    // initStyleOption is protected; the style needs it to say where the handle is drawn.
-    struct Options : QSlider {
-      static QStyleOptionSlider Of(const QSlider* slider) {
-        QStyleOptionSlider option;
-        static_cast<const Options*>(slider)->initStyleOption(&option);
-        return option;
-      }
-    };
-    const QStyleOptionSlider option = Options::Of(Slider());
+    QStyleOptionSlider option;
+    option.initFrom(Slider());
+    option.orientation = Slider()->orientation();
+    option.minimum = Slider()->minimum();
+    option.maximum = Slider()->maximum();
+    option.sliderPosition = Slider()->sliderPosition();
+    option.sliderValue = Slider()->value();
+    option.singleStep = Slider()->singleStep();
+    option.pageStep = Slider()->pageStep();
+    option.tickPosition = Slider()->tickPosition();
+    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
     return Slider()->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, Slider());
   }
 
