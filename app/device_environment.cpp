@@ -26,6 +26,11 @@ ControllerDescription DemoController() {
 class DemoEnvironment final : public DeviceEnvironment {
  public:
   DemoEnvironment() : controller_(std::make_shared<SimController>(DemoController())) {
+    // A screen whose raw range sits a little inside the nominal one, with some jitter: a
+    // calibration run by hand then visibly changes the controller's setting.
+    RawMapping mapping;
+    mapping.noise = 4;
+    controller_->SetRawMapping(mapping);
     // The controller's touch collection comes first, as on real hardware, so discovery has to
     // pass over it to reach the command collection.
     SimInterface touchCollection = SimInterface::For(controller_, "sim:touch");
@@ -41,6 +46,15 @@ class DemoEnvironment final : public DeviceEnvironment {
   bool RegisterForNotifications() override {
     registered_ = true;
     return true;
+  }
+
+  CCalibrationDlg::FingerHandler calibrationFinger() override {
+    return [controller = controller_](std::optional<std::pair<double, double>> at) {
+      if (at)
+        controller->PlaceFinger(at->first, at->second);
+      else
+        controller->LiftFinger();
+    };
   }
 
   void Attach(CTactoraDlg& panel) override {

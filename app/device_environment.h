@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "calibration/calibration_dlg.h"
 #include "device/hid_transport.h"
 
 class CTactoraDlg;
@@ -19,6 +20,9 @@ class DeviceEnvironment {
   // Starts feeding device-change notices to `panel`, on its thread. Called once, before the panel
   // runs; the panel is destroyed before the environment.
   virtual void Attach(CTactoraDlg& panel) = 0;
+  // What a press on the calibration screen does to the controller: only a simulated one has a
+  // finger to place.
+  virtual CCalibrationDlg::FingerHandler calibrationFinger() { return {}; }
 };
 
 // The simulated controller, which the panel's window menu can unplug and plug in again.

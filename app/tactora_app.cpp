@@ -14,6 +14,7 @@ bool CTactoraApp::InitInstance() {
       IsDemoRequested(arguments()) ? MakeDemoEnvironment() : MakeSystemEnvironment();
   CTactoraDlg dlg(environment->backend(), [&environment] { return environment->RegisterForNotifications(); });
   environment->Attach(dlg);
+  dlg.SetCalibrationFinger(environment->calibrationFinger());
   dlg.DoModal();
   return false;
 }

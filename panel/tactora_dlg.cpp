@@ -90,9 +90,9 @@ void CTactoraDlg::CreateWindowMenu() {
   });
 }
 
-// The Calibration button is left to the calibration dialog, which connects to it itself.
 void CTactoraDlg::ConnectHandlers() {
   const auto button = [this](int id) { return qobject_cast<QAbstractButton*>(GetDlgItem(id)); };
+  connect(button(IDC_CALIBRATION), &QAbstractButton::clicked, this, &CTactoraDlg::OnCalibration);
   connect(button(IDC_RIGHT_CLICK), &QAbstractButton::clicked, this, &CTactoraDlg::OnRightClick);
   connect(button(IDC_RESET), &QAbstractButton::clicked, this, &CTactoraDlg::OnReset);
   connect(button(IDC_MIRROR_X), &QAbstractButton::clicked, this, &CTactoraDlg::OnMirrorX);

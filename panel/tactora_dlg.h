@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "calibration/calibration_dlg.h"
 #include "device/link.h"
 
 class QMenu;
@@ -47,6 +48,8 @@ class CTactoraDlg : public QDialog {
   QWidget* GetDlgItem(int id) const;
   // The panel's stand-in for the window menu: right-click on the panel or the Menu key.
   QMenu* windowMenu() const { return m_windowMenu; }
+  // Lets a press on the calibration screen stand in for a finger (demo mode).
+  void SetCalibrationFinger(CCalibrationDlg::FingerHandler finger) { m_calibrationFinger = std::move(finger); }
 
  public slots:
   void OnSysCommand(unsigned nID, std::intptr_t lParam);
@@ -58,6 +61,7 @@ class CTactoraDlg : public QDialog {
   void OnMirrorY();
   void OnSwapXY();
   void OnReset();
+  void OnCalibration();
 
  public:
   QIcon m_hIcon;
@@ -96,6 +100,7 @@ class CTactoraDlg : public QDialog {
 
   HidBackend& m_backend;
   std::function<bool()> m_registerForNotifications;
+  CCalibrationDlg::FingerHandler m_calibrationFinger;
   LinkServices m_services;
   DeviceSlot m_device;  // m_hDevice and m_caps
   QMenu* m_windowMenu = nullptr;

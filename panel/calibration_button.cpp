@@ -1,0 +1,51 @@
+// The Calibration button: right-click emulation is switched off while the calibration screen
+// runs, then switched back on, and whatever the controller then holds is committed.
+#include <QSlider>
+
+#include "app/message_box.h"
+#include "panel/tactora_dlg.h"
+
+namespace {
+
+// The panel as the calibration worker and dialog see it. Their message boxes are owned by the
+// calibration screen, so that none opens hidden behind it.
+class PanelCalibrationAccess final : public CalibrationPanel {
+ public:
+  explicit PanelCalibrationAccess(CTactoraDlg& panel) : panel_(panel), services_(panel.linkServices()) {}
+
+  void SetMessageOwner(QWidget* owner) {
+    services_.showMessage = [owner](const std::string& text, MessageIcon icon) {
+      AppMessageBox(owner, QString::fromStdString(text), icon);
+    };
+  }
+
+  DeviceHandle device() override { return panel_.device(); }
+  HidCaps caps() override { return panel_.caps(); }
+  bool swapXY() override { return panel_.m_bSwapXY != 0; }
+  bool FindAndOpenDevice() override { return panel_.FindAndOpenDevice(); }
+  void ShowNoDevice() override { panel_.ShowNoDevice(); }
+  const LinkServices& linkServices() override { return services_; }
+
+ private:
+  CTactoraDlg& panel_;
+  LinkServices services_;
+};
+
+}  // namespace
+
+void CTactoraDlg::OnCalibration() {
+  if (m_bRightClick && !Request(BuildCommandPacket(CMD_DISABLE_RIGHT_CLICK))) return;
+  {
+    PanelCalibrationAccess access(*this);
+    CCalibrationDlg dlg(access, this);
+    access.SetMessageOwner(&dlg);
+    dlg.SetFingerHandler(m_calibrationFinger);
+    dlg.DoModal();
+  }
+  // The member, not the check box: the user cannot have changed it while the dialog ran.
+  if (m_bRightClick &&
+      !Request(BuildCommandPacket(CMD_SET_RIGHT_CLICK, 0, DelayCodeFromPosition(m_sliderDelay->sliderPosition()))))
+    return;
+  SendSaveCommand(m_services, device());
+  RefreshFromDevice();
+}

@@ -1,0 +1,111 @@
+// The Calibration button around its dialog: right-click emulation off before and back on after,
+// then the save and the refresh, whichever way the dialog ended.
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "calibration/calibration_ids.h"
+#include "calibration/calibration_state.h"
+#include "panel_fixture.h"
+
+namespace {
+
+const std::string ENTER = "5A 46 00 00 00 00 00 A0 /8";
+const std::string LEAVE = "5A 66 00 00 00 00 00 C0 /8";
+
+CCalibrationDlg* OpenCalibrationDialog() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* dialog = qobject_cast<CCalibrationDlg*>(widget); dialog && dialog->isVisible()) return dialog;
+  return nullptr;
+}
+
+class CalibrationButton : public PanelTest {
+ protected:
+  // Right click on at delay position 1, unless `rightClickCode` says otherwise.
+  void Start(std::uint8_t rightClickCode) {
+    ControllerDescription description = FullController();
+    description.parameters.rightClickCode = rightClickCode;
+    StartPanel(description);
+    controller_->ClearFrames();
+  }
+
+  // Presses Calibration; `onScreen` runs once the calibration screen is up.
+  void Calibrate(std::function<void(CCalibrationDlg&)> onScreen) {
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+      CCalibrationDlg* dialog = OpenCalibrationDialog();
+      if (!dialog || !onScreen) return;
+      auto action = std::move(onScreen);
+      onScreen = nullptr;
+      action(*dialog);
+    });
+    driver.start(1);
+    Click(IDC_CALIBRATION);
+  }
+
+  void QueueWorkedExample() {
+    for (auto [x, y] : {std::pair{380, 350}, {3650, 360}, {3640, 3690}, {390, 3700}})
+      controller_->QueueScript(TouchAt(static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y), 121));
+  }
+
+  // Waits, inside the dialog's loop, until Save can be pressed, then presses it.
+  static void SaveWhenOffered(CCalibrationDlg& dialog) {
+    QPushButton* save = dialog.GetDlgItem(IDC_SAVE);
+    while (!save->isEnabled()) QTest::qWait(1);
+    QTest::mouseClick(save, Qt::LeftButton);
+  }
+};
+
+TEST_F(CalibrationButton, WithRightClickOnSwitchesItOffAndBackAroundASavedRun) {
+  Start(DelayCodeFromPosition(1));
+  QueueWorkedExample();
+  Calibrate(SaveWhenOffered);
+  const std::vector<std::string> frames = Frames();
+  ASSERT_EQ(frames.size(), 10u);
+  EXPECT_EQ(frames[0], Sent(CMD_DISABLE_RIGHT_CLICK));
+  EXPECT_EQ(frames[1], ENTER);
+  EXPECT_EQ(frames[2], LEAVE);
+  EXPECT_EQ(frames[3], "5A 53 08 0A 00 B5 00 74 /33");
+  EXPECT_EQ(frames[4], "5A 73 07 D9 01 EA 00 98 /33");
+  EXPECT_EQ(frames[5], SAVE) << "the dialog's Save";
+  EXPECT_EQ(frames[6], LEAVE);
+  EXPECT_EQ(frames[7], Sent(CMD_SET_RIGHT_CLICK, 0, DelayCodeFromPosition(1)));
+  EXPECT_EQ(frames[8], SAVE);
+  EXPECT_EQ(frames[9], QUERY);
+  EXPECT_EQ(controller_->saved().xScale, 2058);
+  EXPECT_EQ(controller_->saved().rightClickCode, DelayCodeFromPosition(1));
+}
+
+TEST_F(CalibrationButton, WithRightClickOffOnlySavesAndRefreshesAfterwards) {
+  Start(0);
+  Calibrate([](CCalibrationDlg& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+  EXPECT_EQ(Frames(), (std::vector<std::string>{ENTER, LEAVE, SAVE, QUERY}));
+}
+
+TEST_F(CalibrationButton, AFailedSwitchOffStartsNoCalibration) {
+  Start(DelayCodeFromPosition(1));
+  controller_->InjectFault(CMD_DISABLE_RIGHT_CLICK, {FaultKind::NoEcho});
+  Calibrate(nullptr);
+  EXPECT_EQ(Frames(), (std::vector<std::string>{Sent(CMD_DISABLE_RIGHT_CLICK)}));
+  EXPECT_TRUE(recorder_.messages().empty());
+}
+
+TEST_F(CalibrationButton, AnUnconfirmedEnterStillRestoresSavesAndRefreshes) {
+  Start(DelayCodeFromPosition(1));
+  controller_->InjectFault(CMD_ENTER_CALIBRATION, {FaultKind::NoEcho});
+  Calibrate(nullptr);
+  EXPECT_EQ(Frames(), (std::vector<std::string>{Sent(CMD_DISABLE_RIGHT_CLICK), ENTER, LEAVE,
+                                                Sent(CMD_SET_RIGHT_CLICK, 0, DelayCodeFromPosition(1)), SAVE,
+                                                QUERY}));
+}
+
+TEST_F(CalibrationButton, AFailedRestoreOfRightClickSkipsSaveAndRefresh) {
+  Start(DelayCodeFromPosition(1));
+  controller_->InjectFault(CMD_SET_RIGHT_CLICK, {FaultKind::WriteFailure});
+  Calibrate([](CCalibrationDlg& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+  EXPECT_EQ(Frames(), (std::vector<std::string>{Sent(CMD_DISABLE_RIGHT_CLICK), ENTER, LEAVE}));
+  EXPECT_EQ(recorder_.messages(), (std::vector<RecordedMessage>{WRITE_FAILED}));
+}
+
+}  // namespace
