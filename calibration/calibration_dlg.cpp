@@ -48,6 +48,8 @@ CCalibrationDlg::CCalibrationDlg(CalibrationPanel& panel, QWidget* parent)
     m_timers[id] = timer;
   }
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Borderless, so never shown; it names the window to task switchers and automation.
+  setWindowTitle(QStringLiteral("Tactora Calibration"));
 }
 
 CCalibrationDlg::~CCalibrationDlg() {

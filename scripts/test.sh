@@ -5,6 +5,9 @@ cd "$(dirname "$0")/.."
 preset="${1:-release}"
 
 scripts/deps.sh
-cmake --preset "$preset" >/dev/null
+# CI holds the code to a warning-free build.
+werror=OFF
+[ "${CI:-}" = true ] && werror=ON
+cmake --preset "$preset" -DTACTORA_WERROR="$werror" >/dev/null
 cmake --build --preset "$preset"
 ctest --preset "$preset" -j2

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Runs a whole calibration by hand, as a person would, in `Tactora --demo` under a virtual X
+# server: an X11 mouse presses and holds each target in turn, then presses Save.
+# Usage: scripts/demo-calibration.sh TACTORA_BINARY [SCREENSHOT_DIR]
+# With SCREENSHOT_DIR, the calibration screen is captured in its first and its last state.
+set -euo pipefail
+
+tactora="$1"
+shots="${2:-}"
+width=1920 height=1080
+
+fail() { echo "demo calibration: $*" >&2; exit 1; }
+for tool in Xvfb xdotool import; do command -v "$tool" >/dev/null || fail "$tool is not installed"; done
+
+display=":$((90 + RANDOM % 100))"
+Xvfb "$display" -screen 0 "${width}x${height}x24" -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+app=""
+cleanup() { [ -n "$app" ] && kill "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null; wait 2>/dev/null || true; }
+trap cleanup EXIT
+export DISPLAY="$display"
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+"$tactora" --demo &
+app=$!
+panel=$(xdotool search --sync --onlyvisible --name '^Tactora \(Build on' | head -1)
+eval "$(xdotool getwindowgeometry --shell "$panel")"
+
+# The Calibration button's centre, from its place in the panel's 260 x 185 dialog-unit template.
+xdotool mousemove $((X + 196 * WIDTH / 260)) $((Y + 133 * HEIGHT / 185)) click 1
+calibration=$(xdotool search --sync --onlyvisible --name '^Tactora Calibration$' | head -1)
+sleep 1
+[ -n "$shots" ] && import -window root "$shots/calibration-state0.png"
+
+# Targets clockwise from the top left, one tenth in from each edge; each held until it turns green.
+for target in "$((width / 10)) $((height / 10))" "$((width - width / 10)) $((height / 10))" \
+              "$((width - width / 10)) $((height - height / 10))" "$((width / 10)) $((height - height / 10))"; do
+  xdotool mousemove $target mousedown 1
+  sleep 1.5
+  xdotool mouseup 1
+  sleep 0.5
+done
+sleep 1
+[ -n "$shots" ] && import -window root "$shots/calibration-state12.png"
+
+# Save, on the one-third line 150 pixels above the bottom edge.
+xdotool mousemove $((width / 3)) $((height - 150 + 15)) click 1
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name '^Tactora Calibration$' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+xdotool search --onlyvisible --name '^Tactora Calibration$' >/dev/null 2>&1 && fail "the calibration screen did not close after Save"
+kill -0 "$app" 2>/dev/null || fail "Tactora is no longer running"
+echo "demo calibration: four targets taken, result saved"
