@@ -34,7 +34,7 @@ class CCalibrationDlg : public QDialog, public CalibrationDialogHost {
   int DoModal();
   void SetFingerHandler(FingerHandler handler) { m_finger = std::move(handler); }
 
-  const CalibrationGeometry& geometry() const { return m_geometry; }
+  const CalibrationGeometry& targetGeometry() const { return m_geometry; }
   QPushButton* GetDlgItem(int controlId) const;
   bool workerStarted() const { return m_bWorkerStarted; }
 

@@ -1,4 +1,6 @@
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "calibration/calibration_ids.h"
@@ -129,6 +131,31 @@ TEST_F(CalibrationDialogTest, TheFirstPaintStartsExactlyOneWorker) {
         }},
        {[] { return g_nCalibrationState == 1; }, [&] { QTest::keyClick(dialog_.get(), Qt::Key_Escape); }}});
   EXPECT_EQ(Commands(), (std::vector<std::uint8_t>{CMD_ENTER_CALIBRATION, CMD_LEAVE_CALIBRATION}));
+}
+
+}  // namespace
+
+namespace {
+
+// Run once per screen configuration (see CMakeLists): the dialog covers exactly the primary screen.
+TEST_F(CalibrationDialogTest, CoversThePrimaryScreenWithTheButtonsOnTheThirdLines) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  QRect placed, save, exit;
+  Run({{[&] { return dialog_->isVisible(); },
+        [&] {
+          placed = dialog_->geometry();
+          save = dialog_->GetDlgItem(IDC_SAVE)->geometry();
+          exit = dialog_->GetDlgItem(ID_CANCEL)->geometry();
+          QTest::keyClick(dialog_.get(), Qt::Key_Escape);
+        }}});
+  EXPECT_EQ(placed, screen);
+  const ScreenRect expectedSave = SaveButtonRect(screen.width(), screen.height());
+  const ScreenRect expectedExit = ExitButtonRect(screen.width(), screen.height());
+  EXPECT_EQ(save, QRect(expectedSave.left, expectedSave.top, expectedSave.width, expectedSave.height));
+  EXPECT_EQ(exit, QRect(expectedExit.left, expectedExit.top, expectedExit.width, expectedExit.height));
+  const CalibrationGeometry& g = dialog_->targetGeometry();
+  EXPECT_EQ(g.width, screen.width());
+  EXPECT_EQ(g.height, screen.height());
 }
 
 }  // namespace

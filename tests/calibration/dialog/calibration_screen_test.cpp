@@ -163,3 +163,33 @@ TEST(CalibrationScreen, TheQuestionShowsTheCountdownNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ButtonCase {
+  int width, height;
+  ScreenRect save, exit;
+};
+
+class ButtonPlacement : public testing::TestWithParam<ButtonCase> {};
+
+TEST_P(ButtonPlacement, CentresSaveAndExitOnTheThirdLines) {
+  const ButtonCase& c = GetParam();
+  EXPECT_EQ(SaveButtonRect(c.width, c.height), c.save);
+  EXPECT_EQ(ExitButtonRect(c.width, c.height), c.exit);
+}
+
+INSTANTIATE_TEST_SUITE_P(CalibrationScreen, ButtonPlacement,
+                         testing::Values(ButtonCase{1920, 1080, {595, 930, 90, 30}, {1235, 930, 90, 30}},
+                                         ButtonCase{1366, 768, {410, 618, 90, 30}, {865, 618, 90, 30}}));
+
+TEST(CalibrationGeometry, TargetsAndCircleBoxesOfA1080pScreen) {
+  const CalibrationGeometry g = ComputeGeometry(1920, 1080);
+  EXPECT_EQ(g.target, (std::array<ScreenPoint, 4>{{{192, 108}, {1728, 108}, {1728, 972}, {192, 972}}}));
+  EXPECT_EQ(g.circle, (std::array<ScreenPoint, 4>{{{182, 98}, {1718, 98}, {1718, 962}, {182, 962}}}));
+  EXPECT_EQ(g.crossHalf, 10);
+  EXPECT_EQ(g.circleWidth, 20);
+  EXPECT_EQ(g.circleHeight, 20);
+}
+
+}  // namespace
