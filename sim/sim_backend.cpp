@@ -70,6 +70,7 @@ SimInterface SimInterface::Decoy(std::uint16_t vendorId, std::uint16_t productId
 
 SimBackend& SimBackend::Add(SimInterface interface) {
   if (interface.path.empty()) interface.path = "sim:" + std::to_string(interfaces_.size());
+  byPath_[interface.path] = interfaces_.size();
   interfaces_.push_back(std::move(interface));
   return *this;
 }
@@ -83,13 +84,15 @@ std::unique_ptr<HidInterfaceList> SimBackend::Enumerate() {
 }
 
 std::unique_ptr<HidConnection> SimBackend::Open(const std::string& path) {
-  auto it = std::find_if(interfaces_.begin(), interfaces_.end(), [&](const SimInterface& i) { return i.path == path; });
-  if (it == interfaces_.end() || !it->openable) return nullptr;
+  const auto found = byPath_.find(path);
+  if (found == byPath_.end()) return nullptr;
+  const SimInterface* interface = &interfaces_[found->second];
+  if (!interface->openable) return nullptr;
   std::shared_ptr<SimPort> port;
-  if (it->controller) {
-    port = it->controller->Open();
+  if (interface->controller) {
+    port = interface->controller->Open();
     if (!port) return nullptr;
   }
   ++openCount_;
-  return std::make_unique<SimConnection>(*it, std::move(port));
+  return std::make_unique<SimConnection>(*interface, std::move(port));
 }

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "device/hid_transport.h"
@@ -38,6 +39,7 @@ class SimBackend final : public HidBackend {
 
  private:
   std::vector<SimInterface> interfaces_;
+  std::unordered_map<std::string, std::size_t> byPath_;  // discovery opens every candidate by path
   bool enumerationFails_ = false;
   std::atomic<int> openCount_{0};
 };
