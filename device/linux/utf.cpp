@@ -8,7 +8,8 @@ constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
-// Decodes the sequence at `pos` and moves past it; a malformed sequence is consumed one byte at a time.
+// Decodes the sequence at `pos` and moves past it. A sequence that breaks off costs its lead byte only;
+// a whole one that is overlong, a surrogate or beyond U+10FFFF becomes one U+FFFD.
 char32_t DecodeOne(std::string_view text, std::size_t& pos) {
   const auto lead = static_cast<unsigned char>(text[pos++]);
   if (lead < 0x80) return lead;

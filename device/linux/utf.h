@@ -4,5 +4,5 @@
 #include <string>
 #include <string_view>
 
-// Malformed, overlong or surrogate sequences each become U+FFFD, so any bytes give valid UTF-16.
+// Malformed, overlong or surrogate sequences become U+FFFD, so any bytes give valid UTF-16.
 std::u16string Utf8ToUtf16(std::string_view text);

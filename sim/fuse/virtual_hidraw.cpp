@@ -1,0 +1,585 @@
+#define FUSE_USE_VERSION 35
+
+#include "sim/fuse/virtual_hidraw.h"
+
+#include <fcntl.h>
+#include <fuse.h>
+#include <linux/hidraw.h>
+#include <poll.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <fstream>
+#include <csignal>
+#include <cstdio>
+#include <sstream>
+#include <thread>
+#include <utility>
+
+#include "device/link.h"
+
+namespace {
+
+constexpr std::uint8_t CONTROLLER_INPUT_REPORT_ID = REPLY_HEADER;
+constexpr std::uint8_t CONTROLLER_OUTPUT_REPORT_ID = COMMAND_HEADER;
+constexpr std::uint16_t BUS_USB_TYPE = 0x03;
+constexpr std::chrono::milliseconds POLL_RECHECK{1};
+constexpr std::chrono::milliseconds BLOCKING_READ_SLICE{50};
+
+// A short item with the smallest data size that holds `value`.
+void PutItem(std::vector<std::uint8_t>& out, std::uint8_t tagAndType, std::uint32_t value) {
+  if (value <= 0xFF) {
+    out.insert(out.end(), {static_cast<std::uint8_t>(tagAndType | 1), static_cast<std::uint8_t>(value)});
+  } else if (value <= 0xFFFF) {
+    out.insert(out.end(), {static_cast<std::uint8_t>(tagAndType | 2), static_cast<std::uint8_t>(value),
+                           static_cast<std::uint8_t>(value >> 8)});
+  } else {
+    out.insert(out.end(), {static_cast<std::uint8_t>(tagAndType | 3), static_cast<std::uint8_t>(value),
+                           static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value >> 16),
+                           static_cast<std::uint8_t>(value >> 24)});
+  }
+}
+
+void PutByteReport(std::vector<std::uint8_t>& out, std::uint8_t mainTag, std::uint8_t id, std::uint16_t length) {
+  PutItem(out, 0x84, id);       // Report ID
+  PutItem(out, 0x08, 0x01);     // Usage
+  PutItem(out, 0x74, 8);        // Report Size
+  PutItem(out, 0x94, length - 1u);  // Report Count: the id byte is not data
+  PutItem(out, mainTag, 0x02);  // Data, Variable, Absolute
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> ControllerReportDescriptor(const ControllerDescription& description) {
+  std::vector<std::uint8_t> out;
+  PutItem(out, 0x04, description.usagePage);  // Usage Page
+  PutItem(out, 0x08, description.usage);      // Usage
+  PutItem(out, 0xA0, 0x01);                   // Collection (Application)
+  PutItem(out, 0x14, 0);                      // Logical Minimum
+  PutItem(out, 0x24, 0xFF);                   // Logical Maximum
+  if (description.inputReportLength > 1)
+    PutByteReport(out, 0x80, CONTROLLER_INPUT_REPORT_ID, description.inputReportLength);
+  if (description.outputReportLength > 1)
+    PutByteReport(out, 0x90, CONTROLLER_OUTPUT_REPORT_ID, description.outputReportLength);
+  out.push_back(0xC0);  // End Collection
+  return out;
+}
+
+VirtualHidrawNode VirtualHidrawNode::For(std::shared_ptr<SimController> controller, std::string name) {
+  const ControllerDescription& d = controller->description();
+  VirtualHidrawNode node;
+  node.name = std::move(name);
+  node.vendorId = d.vendorId;
+  node.productId = d.productId;
+  node.descriptor = ControllerReportDescriptor(d);
+  // The kernel keeps the USB serial string as UTF-8, empty when the device has none.
+  node.uniq = d.serial ? SerialToNarrowText(*d.serial) : std::string();
+  node.controller = std::move(controller);
+  return node;
+}
+
+VirtualHidrawNode VirtualHidrawNode::Decoy(std::string name, std::uint16_t vendorId, std::uint16_t productId,
+                                           std::vector<std::uint8_t> descriptor) {
+  VirtualHidrawNode node;
+  node.name = std::move(name);
+  node.vendorId = vendorId;
+  node.productId = productId;
+  node.descriptor = std::move(descriptor);
+  node.uniq = std::string();
+  return node;
+}
+
+struct VirtualHidrawDirectory::Server {
+  struct Node {
+    VirtualHidrawNode description;
+    std::chrono::steady_clock::time_point addedAt;
+    std::chrono::system_clock::time_point changedAt;
+    int openAttempts = 0;
+  };
+
+  struct OpenFile {
+    std::shared_ptr<Node> node;
+    std::shared_ptr<SimPort> port;  // null on a decoy
+    std::deque<std::vector<std::uint8_t>> injected;
+    fuse_pollhandle* pendingPoll = nullptr;
+  };
+
+  ~Server() {
+    for (auto& [id, file] : files)
+      if (file->pendingPoll) fuse_pollhandle_destroy(file->pendingPoll);
+  }
+
+  // Every member below is guarded by `mutex`. Lock order: this mutex, then a controller's.
+  mutable std::mutex mutex;
+  std::condition_variable changed;
+  std::map<std::string, std::shared_ptr<Node>> nodes;
+  std::map<std::uint64_t, std::shared_ptr<OpenFile>> files;
+  std::uint64_t nextFileId = 1;
+  std::chrono::milliseconds kernelWriteTimeout{5000};
+  bool stopping = false;
+
+  fuse* session = nullptr;
+  std::thread loop;
+  std::thread pollNotifier;
+  std::thread watchdog;
+  std::string abortPath;
+  int guardSlot = -1;
+
+  std::shared_ptr<Node> PresentNodeLocked(const std::string& path) const {
+    const auto it = nodes.find(path.substr(1));
+    if (it == nodes.end()) return nullptr;
+    const auto& controller = it->second->description.controller;
+    return !controller || controller->plugged() ? it->second : nullptr;
+  }
+
+  std::shared_ptr<OpenFile> FileLocked(const fuse_file_info* fi) const {
+    const auto it = files.find(fi->fh);
+    return it == files.end() ? nullptr : it->second;
+  }
+
+  static bool Dead(const OpenFile& file) { return file.port && !file.port->alive(); }
+
+  static unsigned ReadinessLocked(OpenFile& file) {
+    unsigned events = POLLOUT | POLLWRNORM;
+    if (Dead(file)) return events | POLLERR | POLLHUP;
+    if (!file.injected.empty() || (file.port && file.port->Readable())) events |= POLLIN | POLLRDNORM;
+    return events;
+  }
+
+  // Wakes the pollers whose files have become readable or gone. A controller makes its reports
+  // when its time comes, so readiness is re-checked on a short tick while anyone waits.
+  void NotifyPollers() {
+    std::unique_lock<std::mutex> lock(mutex);
+    while (!stopping) {
+      std::vector<fuse_pollhandle*> ready;
+      bool waiting = false;
+      for (auto& [id, file] : files) {
+        if (!file->pendingPoll) continue;
+        if (ReadinessLocked(*file) & (POLLIN | POLLERR)) {
+          ready.push_back(std::exchange(file->pendingPoll, nullptr));
+        } else {
+          waiting = true;
+        }
+      }
+      lock.unlock();
+      for (fuse_pollhandle* handle : ready) {
+        fuse_notify_poll(handle);
+        fuse_pollhandle_destroy(handle);
+      }
+      lock.lock();
+      if (waiting)
+        changed.wait_for(lock, POLL_RECHECK);
+      else
+        changed.wait(lock);
+    }
+  }
+};
+
+namespace {
+
+using Server = VirtualHidrawDirectory::Server;
+
+Server& ServerOf() { return *static_cast<Server*>(fuse_get_context()->private_data); }
+
+void* Init(fuse_conn_info*, fuse_config* config) {
+  // Every read and write goes to us as it was made, and nothing about the nodes is cached: they
+  // come and go as controllers are plugged in and out.
+  config->direct_io = 1;
+  config->entry_timeout = 0;
+  config->attr_timeout = 0;
+  config->negative_timeout = 0;
+  config->nullpath_ok = 1;
+  return fuse_get_context()->private_data;
+}
+
+timespec ToTimespec(std::chrono::system_clock::time_point when) {
+  const auto since = when.time_since_epoch();
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since);
+  return {static_cast<time_t>(seconds.count()),
+          static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(since - seconds).count())};
+}
+
+int GetAttr(const char* path, struct stat* st, fuse_file_info* fi) {
+  std::memset(st, 0, sizeof *st);
+  if (!fi && path && std::strcmp(path, "/") == 0) {
+    st->st_mode = S_IFDIR | 0755;
+    st->st_nlink = 2;
+    return 0;
+  }
+  Server& server = ServerOf();
+  std::lock_guard<std::mutex> guard(server.mutex);
+  // An open file keeps its node, as an open /dev node outlives its removal; it comes without a path.
+  const std::shared_ptr<Server::OpenFile> file = fi ? server.FileLocked(fi) : nullptr;
+  const std::shared_ptr<Server::Node> node = file ? file->node : path ? server.PresentNodeLocked(path) : nullptr;
+  if (!node) return -ENOENT;
+  // A regular file: a character device would be opened by the kernel itself, not served by us.
+  st->st_mode = S_IFREG | 0660;
+  st->st_nlink = 1;
+  st->st_ctim = st->st_mtim = st->st_atim = ToTimespec(node->changedAt);
+  return 0;
+}
+
+int ReadDir(const char* path, void* buffer, fuse_fill_dir_t fill, off_t, fuse_file_info*, fuse_readdir_flags) {
+  // The only directory; an open one comes without a path.
+  if (path && std::strcmp(path, "/") != 0) return -ENOTDIR;
+  fill(buffer, ".", nullptr, 0, fuse_fill_dir_flags{});
+  fill(buffer, "..", nullptr, 0, fuse_fill_dir_flags{});
+  Server& server = ServerOf();
+  std::lock_guard<std::mutex> guard(server.mutex);
+  for (const auto& [name, node] : server.nodes)
+    if (server.PresentNodeLocked("/" + name)) fill(buffer, name.c_str(), nullptr, 0, fuse_fill_dir_flags{});
+  return 0;
+}
+
+int Open(const char* path, fuse_file_info* fi) {
+  Server& server = ServerOf();
+  std::lock_guard<std::mutex> guard(server.mutex);
+  const std::shared_ptr<Server::Node> node = server.PresentNodeLocked(path);
+  if (!node) return -ENOENT;
+  ++node->openAttempts;
+  const VirtualHidrawNode& d = node->description;
+  if (d.openError) return -d.openError;
+  if (std::chrono::steady_clock::now() - node->addedAt < d.deniedFor) return -EACCES;
+  auto file = std::make_shared<Server::OpenFile>();
+  file->node = node;
+  if (d.controller) {
+    file->port = d.controller->Open();
+    if (!file->port) return -ENODEV;
+  }
+  fi->fh = server.nextFileId++;
+  fi->direct_io = 1;
+  fi->nonseekable = 1;
+  server.files.emplace(fi->fh, std::move(file));
+  return 0;
+}
+
+int Release(const char*, fuse_file_info* fi) {
+  Server& server = ServerOf();
+  std::lock_guard<std::mutex> guard(server.mutex);
+  const auto it = server.files.find(fi->fh);
+  if (it == server.files.end()) return 0;
+  if (it->second->pendingPoll) fuse_pollhandle_destroy(it->second->pendingPoll);
+  server.files.erase(it);
+  return 0;
+}
+
+int CopyReport(const std::vector<std::uint8_t>& report, char* buffer, std::size_t size) {
+  const std::size_t length = std::min(report.size(), size);
+  std::memcpy(buffer, report.data(), length);
+  return static_cast<int>(length);
+}
+
+// The next report for `file`, from the injected ones first. Blocks unless `nonBlocking`.
+int ReadReport(Server& server, const std::shared_ptr<Server::OpenFile>& file, char* buffer, std::size_t size,
+               bool nonBlocking) {
+  std::unique_lock<std::mutex> lock(server.mutex);
+  for (;;) {
+    if (server.stopping) return -EINTR;
+    if (Server::Dead(*file)) return -EIO;
+    if (!file->injected.empty()) {
+      const int length = CopyReport(file->injected.front(), buffer, size);
+      file->injected.pop_front();
+      return length;
+    }
+    if (!file->port && nonBlocking) return -EAGAIN;
+    if (!file->port) {
+      server.changed.wait_for(lock, BLOCKING_READ_SLICE);
+      continue;
+    }
+    if (nonBlocking && !file->port->Readable()) return -EAGAIN;
+    lock.unlock();
+    std::vector<std::uint8_t> report(size);
+    const ReadOutcome outcome = file->port->Read(report, nonBlocking ? std::chrono::milliseconds(0) : BLOCKING_READ_SLICE);
+    lock.lock();
+    if (outcome.status != TransferStatus::Completed) continue;
+    if (Server::Dead(*file)) return -EIO;
+    report.resize(outcome.bytesRead);
+    return CopyReport(report, buffer, size);
+  }
+}
+
+int Read(const char*, char* buffer, std::size_t size, off_t, fuse_file_info* fi) {
+  Server& server = ServerOf();
+  std::shared_ptr<Server::OpenFile> file;
+  {
+    std::lock_guard<std::mutex> guard(server.mutex);
+    file = server.FileLocked(fi);
+  }
+  if (!file) return -EBADF;
+  return ReadReport(server, file, buffer, size, (fi->flags & O_NONBLOCK) != 0);
+}
+
+int Write(const char*, const char* data, std::size_t size, off_t, fuse_file_info* fi) {
+  Server& server = ServerOf();
+  std::shared_ptr<Server::OpenFile> file;
+  std::chrono::milliseconds kernelTimeout;
+  {
+    std::lock_guard<std::mutex> guard(server.mutex);
+    file = server.FileLocked(fi);
+    kernelTimeout = server.kernelWriteTimeout;
+  }
+  if (!file) return -EBADF;
+  if (!file->port) return static_cast<int>(size);
+  if (!file->port->alive()) return -ENODEV;
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(data);
+  switch (file->port->Write({bytes, size}, kernelTimeout)) {
+    case TransferStatus::Completed:
+      break;
+    case TransferStatus::TimedOut:
+      return -ETIMEDOUT;
+    case TransferStatus::Failed:
+      return file->port->alive() ? -EIO : -ENODEV;
+  }
+  std::lock_guard<std::mutex> guard(server.mutex);
+  server.changed.notify_all();  // the reply may be waiting for a poller
+  return static_cast<int>(size);
+}
+
+int Poll(const char*, fuse_file_info* fi, fuse_pollhandle* handle, unsigned* revents) {
+  Server& server = ServerOf();
+  std::lock_guard<std::mutex> guard(server.mutex);
+  const std::shared_ptr<Server::OpenFile> file = server.FileLocked(fi);
+  if (!file) {
+    if (handle) fuse_pollhandle_destroy(handle);
+    return -EBADF;
+  }
+  *revents = Server::ReadinessLocked(*file);
+  if (file->pendingPoll) fuse_pollhandle_destroy(std::exchange(file->pendingPoll, nullptr));
+  if (handle && (*revents & (POLLIN | POLLERR)))
+    fuse_pollhandle_destroy(handle);
+  else if (handle)
+    file->pendingPoll = handle;
+  server.changed.notify_all();
+  return 0;
+}
+
+bool IsHidrawIoctl(unsigned int cmd, unsigned number) { return _IOC_TYPE(cmd) == 'H' && _IOC_NR(cmd) == number; }
+
+int Ioctl(const char*, unsigned int cmd, void*, fuse_file_info* fi, unsigned int, void* data) {
+  Server& server = ServerOf();
+  std::shared_ptr<Server::OpenFile> file;
+  {
+    std::lock_guard<std::mutex> guard(server.mutex);
+    file = server.FileLocked(fi);
+  }
+  if (!file) return -EBADF;
+  if (Server::Dead(*file)) return -ENODEV;
+  const VirtualHidrawNode& d = file->node->description;
+  if (cmd == static_cast<unsigned int>(HIDIOCGRDESCSIZE)) {
+    *static_cast<int*>(data) = static_cast<int>(d.descriptor.size());
+    return 0;
+  }
+  if (cmd == static_cast<unsigned int>(HIDIOCGRDESC)) {
+    auto* out = static_cast<hidraw_report_descriptor*>(data);
+    const std::size_t length = std::min<std::size_t>(d.descriptor.size(), HID_MAX_DESCRIPTOR_SIZE);
+    out->size = static_cast<std::uint32_t>(length);
+    std::memcpy(out->value, d.descriptor.data(), length);
+    return 0;
+  }
+  if (cmd == static_cast<unsigned int>(HIDIOCGRAWINFO)) {
+    auto* out = static_cast<hidraw_devinfo*>(data);
+    out->bustype = BUS_USB_TYPE;
+    out->vendor = static_cast<__s16>(d.vendorId);
+    out->product = static_cast<__s16>(d.productId);
+    return 0;
+  }
+  if (IsHidrawIoctl(cmd, _IOC_NR(HIDIOCGRAWUNIQ(0))) && _IOC_DIR(cmd) == _IOC_READ) {
+    if (!d.uniq) return -EINVAL;
+    // As the kernel does: the text and its terminator, cut to the caller's buffer.
+    const std::size_t length = std::min<std::size_t>(d.uniq->size() + 1, _IOC_SIZE(cmd));
+    std::memcpy(data, d.uniq->c_str(), length);
+    return static_cast<int>(length);
+  }
+  return -ENOTTY;
+}
+
+fuse_operations Operations() {
+  fuse_operations ops{};
+  ops.init = Init;
+  ops.getattr = GetAttr;
+  ops.readdir = ReadDir;
+  ops.open = Open;
+  ops.release = Release;
+  ops.read = Read;
+  ops.write = Write;
+  ops.poll = Poll;
+  ops.ioctl = Ioctl;
+  return ops;
+}
+
+// The server runs inside the test process. Should that process crash, or hang and be killed, a
+// thread waiting on one of our requests can never finish and the process could not die: the kernel
+// waits for an answer only we could give. Cutting the connection ends every such wait.
+constexpr const char* FUSE_CONNECTIONS = "/sys/fs/fuse/connections";
+constexpr std::size_t MAX_GUARDED = 16;
+constexpr std::size_t ABORT_PATH_SIZE = 64;
+char g_abortPaths[MAX_GUARDED][ABORT_PATH_SIZE];
+std::atomic<bool> g_abortPathUsed[MAX_GUARDED];
+
+// Async-signal-safe: open and write only.
+void AbortGuardedConnections() {
+  for (std::size_t i = 0; i < MAX_GUARDED; ++i) {
+    if (!g_abortPathUsed[i].load()) continue;
+    const int fd = ::open(g_abortPaths[i], O_WRONLY);
+    if (fd < 0) continue;
+    [[maybe_unused]] const ssize_t written = ::write(fd, "1", 1);
+    ::close(fd);
+  }
+}
+
+void AbortConnectionsAndReraise(int signal) {
+  AbortGuardedConnections();
+  ::raise(signal);  // SA_RESETHAND has put the default action back
+}
+
+void InstallCrashGuard() {
+  static std::once_flag installed;
+  std::call_once(installed, [] {
+    struct sigaction action {};
+    action.sa_handler = AbortConnectionsAndReraise;
+    action.sa_flags = SA_RESETHAND | SA_NODEFER;
+    for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTERM}) ::sigaction(signal, &action, nullptr);
+  });
+}
+
+// The file that aborts the connection behind `mountpoint`, mounting fusectl if need be.
+std::string AbortPathOf(const std::string& mountpoint) {
+  std::ifstream mountinfo("/proc/self/mountinfo");
+  std::string device;
+  for (std::string line; std::getline(mountinfo, line);) {
+    std::istringstream fields(line);
+    std::string id, parent, majorMinor, root, point;
+    fields >> id >> parent >> majorMinor >> root >> point;
+    if (point == mountpoint) device = majorMinor;
+  }
+  if (device.empty()) return {};
+  const std::string connection = std::string(FUSE_CONNECTIONS) + "/" + device.substr(device.find(':') + 1);
+  if (::access(connection.c_str(), F_OK) != 0) ::mount("fusectl", FUSE_CONNECTIONS, "fusectl", 0, nullptr);
+  return connection + "/abort";
+}
+
+int GuardConnection(const std::string& abortPath) {
+  if (abortPath.empty() || abortPath.size() >= ABORT_PATH_SIZE) return -1;
+  for (std::size_t i = 0; i < MAX_GUARDED; ++i) {
+    if (g_abortPathUsed[i].load()) continue;
+    std::strcpy(g_abortPaths[i], abortPath.c_str());
+    g_abortPathUsed[i] = true;
+    return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void AbortConnection(const std::string& abortPath) { std::ofstream(abortPath) << "1"; }
+
+}  // namespace
+
+std::unique_ptr<VirtualHidrawDirectory> VirtualHidrawDirectory::Mount(std::string& whyNot,
+                                                                      std::chrono::seconds lifetime) {
+  if (::access("/dev/fuse", R_OK | W_OK) != 0) {
+    whyNot = "/dev/fuse is not available: " + std::string(std::strerror(errno));
+    return nullptr;
+  }
+  char pattern[] = "/tmp/tactora-hidraw-XXXXXX";
+  if (!::mkdtemp(pattern)) {
+    whyNot = "cannot make a mount point: " + std::string(std::strerror(errno));
+    return nullptr;
+  }
+  std::unique_ptr<VirtualHidrawDirectory> directory(new VirtualHidrawDirectory);
+  directory->mountpoint_ = pattern;
+  directory->server_ = std::make_unique<Server>();
+  Server& server = *directory->server_;
+
+  const char* argv[] = {"tactora-virtual-hidraw", "-o", "fsname=tactora-hidraw"};
+  fuse_args args = FUSE_ARGS_INIT(3, const_cast<char**>(argv));
+  const fuse_operations ops = Operations();
+  server.session = fuse_new(&args, &ops, sizeof ops, &server);
+  fuse_opt_free_args(&args);
+  if (!server.session || fuse_mount(server.session, pattern) != 0) {
+    whyNot = "FUSE cannot mount here (needs root and /dev/fuse)";
+    if (server.session) fuse_destroy(std::exchange(server.session, nullptr));
+    ::rmdir(pattern);
+    directory->server_.reset();
+    return nullptr;
+  }
+  InstallCrashGuard();
+  server.abortPath = AbortPathOf(pattern);
+  server.guardSlot = GuardConnection(server.abortPath);
+  server.loop = std::thread([&server] {
+    fuse_loop_config config{};
+    config.max_idle_threads = 8;
+    fuse_loop_mt(server.session, &config);
+  });
+  server.pollNotifier = std::thread([&server] { server.NotifyPollers(); });
+  server.watchdog = std::thread([&server, lifetime, mountpoint = directory->mountpoint_] {
+    std::unique_lock<std::mutex> lock(server.mutex);
+    if (server.changed.wait_for(lock, lifetime, [&] { return server.stopping; })) return;
+    std::fprintf(stderr, "virtual hidraw directory %s still mounted after %llds: giving up\n", mountpoint.c_str(),
+                 static_cast<long long>(lifetime.count()));
+    std::abort();
+  });
+  return directory;
+}
+
+VirtualHidrawDirectory::~VirtualHidrawDirectory() {
+  if (!server_) return;
+  Server& server = *server_;
+  {
+    std::lock_guard<std::mutex> guard(server.mutex);
+    server.stopping = true;
+  }
+  server.changed.notify_all();
+  server.pollNotifier.join();
+  server.watchdog.join();
+  fuse_exit(server.session);
+  // Files may still be open on the mount (a writer thread finishing a write the kernel held): cutting
+  // the connection fails their operations and ends the loop, where a detached mount would linger.
+  ::umount2(mountpoint_.c_str(), MNT_DETACH);
+  AbortConnection(server.abortPath);
+  if (server.guardSlot >= 0) g_abortPathUsed[server.guardSlot] = false;
+  server.loop.join();
+  fuse_unmount(server.session);
+  fuse_destroy(server.session);
+  ::rmdir(mountpoint_.c_str());
+}
+
+void VirtualHidrawDirectory::Add(VirtualHidrawNode node) {
+  auto entry = std::make_shared<Server::Node>();
+  entry->addedAt = std::chrono::steady_clock::now();
+  entry->changedAt = std::chrono::system_clock::now() - node.age;
+  entry->description = std::move(node);
+  std::lock_guard<std::mutex> guard(server_->mutex);
+  server_->nodes[entry->description.name] = std::move(entry);
+}
+
+void VirtualHidrawDirectory::Remove(const std::string& name) {
+  std::lock_guard<std::mutex> guard(server_->mutex);
+  server_->nodes.erase(name);
+}
+
+void VirtualHidrawDirectory::InjectInput(const std::string& name, std::vector<std::uint8_t> report) {
+  {
+    std::lock_guard<std::mutex> guard(server_->mutex);
+    for (auto& [id, file] : server_->files)
+      if (file->node->description.name == name) file->injected.push_back(report);
+  }
+  server_->changed.notify_all();
+}
+
+int VirtualHidrawDirectory::openAttempts(const std::string& name) const {
+  std::lock_guard<std::mutex> guard(server_->mutex);
+  const auto it = server_->nodes.find(name);
+  return it == server_->nodes.end() ? 0 : it->second->openAttempts;
+}
+
+void VirtualHidrawDirectory::SetKernelWriteTimeout(std::chrono::milliseconds timeout) {
+  std::lock_guard<std::mutex> guard(server_->mutex);
+  server_->kernelWriteTimeout = timeout;
+}

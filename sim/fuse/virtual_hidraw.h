@@ -1,0 +1,73 @@
+// A directory of virtual hidraw nodes, served through FUSE, so the real hidraw backend can be run
+// against simulated controllers and decoys with the kernel's own file semantics: open, one report
+// per read (blocking or O_NONBLOCK), write, poll and the HIDIOCG* ioctls. An unplugged controller's
+// node leaves the listing; its open files poll POLLERR|POLLHUP, read EIO and write ENODEV.
+//
+// Needs /dev/fuse and the right to mount (root).
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sim/controller.h"
+
+// The report descriptor a controller's node serves: one top-level collection with the controller's
+// usage page and usage, input reports numbered 0xA5 and output reports numbered 0x5A, each as long as
+// the description says (the id byte included).
+std::vector<std::uint8_t> ControllerReportDescriptor(const ControllerDescription& description);
+
+struct VirtualHidrawNode {
+  std::string name;  // hidraw0, hidraw1 ...
+  // Null for a decoy, which takes every write and never sends a report of its own.
+  std::shared_ptr<SimController> controller;
+  std::uint16_t vendorId = 0;
+  std::uint16_t productId = 0;
+  std::vector<std::uint8_t> descriptor;
+  // What HIDIOCGRAWUNIQ answers; none makes the ioctl fail, as on kernels that lack it.
+  std::optional<std::string> uniq;
+  int openError = 0;                        // when set, every open fails with this errno
+  std::chrono::milliseconds deniedFor{0};   // open fails with EACCES this long after the node appears
+  std::chrono::seconds age{0};              // how long ago the node appeared, as its ctime shows
+
+  // The controller's node: its identity, its descriptor and its serial number.
+  static VirtualHidrawNode For(std::shared_ptr<SimController> controller, std::string name);
+  static VirtualHidrawNode Decoy(std::string name, std::uint16_t vendorId, std::uint16_t productId,
+                                 std::vector<std::uint8_t> descriptor);
+};
+
+class VirtualHidrawDirectory {
+ public:
+  // Mounts an empty directory; null, with the reason in `whyNot`, when FUSE cannot be had here. Still
+  // mounted after `lifetime`, it aborts the process rather than let a hung test turn unkillable.
+  static std::unique_ptr<VirtualHidrawDirectory> Mount(std::string& whyNot,
+                                                       std::chrono::seconds lifetime = std::chrono::seconds(90));
+  // Unmounts, also with files still open: their operations then fail.
+  ~VirtualHidrawDirectory();
+  VirtualHidrawDirectory(const VirtualHidrawDirectory&) = delete;
+  VirtualHidrawDirectory& operator=(const VirtualHidrawDirectory&) = delete;
+
+  const std::string& path() const { return mountpoint_; }
+  std::string PathOf(const std::string& name) const { return mountpoint_ + "/" + name; }
+
+  void Add(VirtualHidrawNode node);
+  void Remove(const std::string& name);
+  // Queues an input report on every open file of the node, ahead of the controller's own: a report
+  // of another collection of the same interface.
+  void InjectInput(const std::string& name, std::vector<std::uint8_t> report);
+  // How often the node has been asked to open, refused or not.
+  int openAttempts(const std::string& name) const;
+  // How long the kernel holds a write that the controller never takes (USB gives up after 5 s).
+  void SetKernelWriteTimeout(std::chrono::milliseconds timeout);
+
+  struct Server;  // the FUSE side; public only to the callbacks in the .cpp
+
+ private:
+  VirtualHidrawDirectory() = default;
+
+  std::string mountpoint_;
+  std::unique_ptr<Server> server_;
+};

@@ -1,0 +1,326 @@
+// The whole link over the real hidraw backend, against FUSE-served nodes: discovery among decoys,
+// the serial number, the transfer rules, unplug and replug.
+#include "device/linux/hidraw_backend.h"
+
+#include <cerrno>
+#include <map>
+#include <thread>
+
+#include "device/link.h"
+#include "tests/device/linux/descriptors.h"
+#include "tests/device/linux/fuse_fixture.h"
+
+namespace {
+
+// The FUSE directory's nodes, with parent HID devices whose HID_UNIQ the test decides.
+class DirectoryWithParents final : public HidrawSource {
+ public:
+  DirectoryWithParents(std::string directory, std::map<std::string, std::string> uniqByNode)
+      : nodes_(MakeDirectorySource(std::move(directory))), uniqByNode_(std::move(uniqByNode)) {}
+  std::optional<HidrawNodeList> List() override { return nodes_->List(); }
+  std::optional<std::string> ParentUniq(const std::string& devnode) override {
+    const auto it = uniqByNode_.find(devnode);
+    if (it == uniqByNode_.end()) return std::nullopt;
+    return it->second;
+  }
+
+ private:
+  std::unique_ptr<HidrawSource> nodes_;
+  std::map<std::string, std::string> uniqByNode_;
+};
+
+class HidrawLink : public FuseTest {
+ protected:
+  void SetUp() override {
+    FuseTest::SetUp();
+    if (IsSkipped()) return;
+    backend_ = MakeHidrawBackend(MakeDirectorySource(directory().path()));
+  }
+
+  bool Discover() {
+    return FindAndOpenDevice(*backend_, slot_, [] { return true; }, Recorder());
+  }
+  MessageSink Recorder() {
+    return [this](const std::string& text, MessageIcon) { messages_.push_back(text); };
+  }
+  LinkServices Services() { return {&SystemClock(), Recorder()}; }
+  bool Query(ReportBuffer& reply) {
+    return Transact(Services(), slot_.handle(), BuildCommandPacket(CMD_QUERY_PARAMETERS),
+                    CommandWriteLength(CMD_QUERY_PARAMETERS, slot_.caps().outputReportByteLength), reply);
+  }
+
+  std::shared_ptr<SimController> NewController(std::u16string serial = u"TC-4070-000123") {
+    ControllerDescription description;
+    description.serial = std::move(serial);
+    return std::make_shared<SimController>(description);
+  }
+
+  std::unique_ptr<HidBackend> backend_;
+  DeviceSlot slot_;
+  std::vector<std::string> messages_;
+};
+
+TEST_F(HidrawLink, DiscoveryPassesOverEveryDecoyToTheController) {
+  auto controller = NewController();
+  const std::uint16_t vendor = CONTROLLER_VENDOR_ID, product = CONTROLLER_PRODUCT_IDS[1];
+  VirtualHidrawNode busy = VirtualHidrawNode::Decoy("hidraw2", vendor, product, ControllerReportDescriptor({}));
+  busy.openError = EBUSY;
+  directory().Add(VirtualHidrawNode::Decoy("hidraw0", 0x046D, 0xC52B, BootKeyboard()));
+  directory().Add(VirtualHidrawNode::Decoy("hidraw1", vendor, product, VendorFeatureCollection()));
+  directory().Add(busy);
+  ControllerDescription secondUsage;
+  secondUsage.usage = 0x0002;
+  directory().Add(VirtualHidrawNode::Decoy("hidraw3", vendor, product, ControllerReportDescriptor(secondUsage)));
+  directory().Add(VirtualHidrawNode::Decoy("hidraw4", vendor, product, Bytes{0x05, 0x01}));  // unparsable
+  directory().Add(VirtualHidrawNode::For(controller, "hidraw5"));
+
+  ASSERT_TRUE(Discover());
+  const HidCaps caps = slot_.caps();
+  EXPECT_EQ(caps.usagePage, CONTROLLER_USAGE_PAGE);
+  EXPECT_EQ(caps.usage, CONTROLLER_USAGE);
+  EXPECT_EQ(caps.inputReportByteLength, 64);
+  EXPECT_EQ(caps.outputReportByteLength, 64);
+  for (const char* name : {"hidraw0", "hidraw1", "hidraw2", "hidraw3", "hidraw4", "hidraw5"})
+    EXPECT_EQ(directory().openAttempts(name), 1) << name;
+
+  ReportBuffer reply{};
+  ASSERT_TRUE(Query(reply));
+  const std::optional<ParameterBlock> block = DecodeParameterBlock(reply);
+  ASSERT_TRUE(block);
+  EXPECT_EQ(block->xScale, controller->current().xScale);
+  EXPECT_EQ(controller->commands(), std::vector<std::uint8_t>{CMD_QUERY_PARAMETERS});
+}
+
+TEST_F(HidrawLink, TheControllerAtTheLowerIndexWins) {
+  directory().Add(VirtualHidrawNode::For(NewController(u"SECOND"), "hidraw7"));
+  directory().Add(VirtualHidrawNode::For(NewController(u"FIRST"), "hidraw3"));
+  ASSERT_TRUE(Discover());
+  EXPECT_EQ(ReadSerialNumber(slot_.handle()), "FIRST");
+}
+
+TEST_F(HidrawLink, TheOutputLengthComesFromTheDescriptor) {
+  ControllerDescription description;
+  description.outputReportLength = 33;
+  auto controller = std::make_shared<SimController>(description);
+  directory().Add(VirtualHidrawNode::For(controller, "hidraw0"));
+  ASSERT_TRUE(Discover());
+  EXPECT_EQ(slot_.caps().outputReportByteLength, 33);
+
+  ReportBuffer reply{};
+  ASSERT_TRUE(Query(reply));
+  ASSERT_TRUE(SendSaveCommand(Services(), slot_.handle()));
+  const std::vector<FrameRecord> frames = controller->frames();
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(frames[0].writeLength, 33u);
+  EXPECT_EQ(frames[1].writeLength, 8u);
+  EXPECT_EQ(frames[1].Hex8(), "5A 70 00 00 00 00 00 CA");
+}
+
+TEST_F(HidrawLink, NoDevicesAndNoDirectoryAreDifferentFailures) {
+  EXPECT_FALSE(Discover());
+  EXPECT_TRUE(messages_.empty());
+
+  auto missing = MakeHidrawBackend(MakeDirectorySource(directory().path() + "/absent"));
+  EXPECT_FALSE(FindAndOpenDevice(*missing, slot_, [] { return true; }, Recorder()));
+  EXPECT_EQ(messages_, std::vector<std::string>{DISCOVERY_FAILED_MESSAGE});
+}
+
+struct SerialCase {
+  const char* name;
+  std::optional<std::string> uniq;        // from HIDIOCGRAWUNIQ; none: the ioctl fails
+  std::optional<std::string> parentUniq;  // HID_UNIQ of the parent; none: unknown
+  std::optional<std::string> expected;
+};
+
+class HidrawSerial : public HidrawLink, public testing::WithParamInterface<SerialCase> {};
+
+TEST_P(HidrawSerial, ComesFromTheNodeThenFromTheParentDevice) {
+  const SerialCase& c = GetParam();
+  VirtualHidrawNode node = VirtualHidrawNode::For(NewController(), "hidraw0");
+  node.uniq = c.uniq;
+  directory().Add(node);
+  std::map<std::string, std::string> parents;
+  if (c.parentUniq) parents[PathOf("hidraw0")] = *c.parentUniq;
+  backend_ = MakeHidrawBackend(std::make_unique<DirectoryWithParents>(directory().path(), parents));
+  ASSERT_TRUE(Discover());
+  EXPECT_EQ(ReadSerialNumber(slot_.handle()), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HidrawLink, HidrawSerial,
+    testing::Values(SerialCase{"fromTheNode", "TC-1", "PARENT", "TC-1"},
+                    SerialCase{"ioctlFailsParentKnows", std::nullopt, "PARENT", "PARENT"},
+                    SerialCase{"deviceHasNoSerial", "", "", std::nullopt},
+                    SerialCase{"bothFail", std::nullopt, std::nullopt, std::nullopt},
+                    SerialCase{"utf8", "\xC3\xA9t\xC3\xA9", std::nullopt, "\xC3\xA9t\xC3\xA9"},
+                    // 126 UTF-16 code units, the longest a USB string descriptor carries, shown whole.
+                    SerialCase{"longest", std::string(126, 'S'), std::nullopt, std::string(126, 'S')}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class HidrawTransfers : public HidrawLink {
+ protected:
+  void SetUp() override {
+    HidrawLink::SetUp();
+    if (IsSkipped()) return;
+    directory().Add(VirtualHidrawNode::For(controller_, "hidraw0"));
+    ASSERT_TRUE(Discover());
+  }
+  std::shared_ptr<SimController> controller_ = NewController();
+};
+
+struct FaultCase {
+  const char* name;
+  FaultKind kind;
+  std::chrono::milliseconds delay;
+  bool succeeds;
+  std::vector<std::string> messages;
+};
+
+class HidrawTransferFaults : public HidrawTransfers, public testing::WithParamInterface<FaultCase> {};
+
+TEST_P(HidrawTransferFaults, FollowTheTransferRules) {
+  const FaultCase& c = GetParam();
+  // The kernel would hold a write the device never takes for 5 s; 1.5 s is past our bound as well.
+  directory().SetKernelWriteTimeout(std::chrono::milliseconds(1500));
+  controller_->InjectFault(CMD_QUERY_PARAMETERS, {c.kind, c.delay});
+  ReportBuffer reply{};
+  EXPECT_EQ(Query(reply), c.succeeds);
+  EXPECT_EQ(messages_, c.messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HidrawLink, HidrawTransferFaults,
+    testing::Values(
+        FaultCase{"writeTakesTooLong", FaultKind::WriteTimeout, {}, false,
+                  {"Can't write to the device. \"DEVICE_TRANSFER_TIMEOUT\""}},
+        FaultCase{"writeRefused", FaultKind::WriteFailure, {}, false,
+                  {"Can't write to the device. \"DEVICE_TRANSFER_FAILED\""}},
+        FaultCase{"neverAnswered", FaultKind::ReadTimeout, {}, false,
+                  {"Can't read from the device. \"DEVICE_TRANSFER_TIMEOUT\""}},
+        FaultCase{"answeredWithinTheWait", FaultKind::SlowReply, std::chrono::milliseconds(300), true, {}},
+        FaultCase{"answeredTooLate", FaultKind::SlowReply, std::chrono::milliseconds(1300), false,
+                  {"Can't read from the device. \"DEVICE_TRANSFER_TIMEOUT\""}},
+        FaultCase{"noEcho", FaultKind::NoEcho, {}, false, {}},
+        // The controller vanishes as it takes the request: the read completes empty, silently.
+        FaultCase{"unpluggedMidTransaction", FaultKind::Unplug, {}, false, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HidrawTransfers, AWriteThatTimedOutIsNotSentLater) {
+  // Long enough that the next write also runs out its whole wait behind this one.
+  directory().SetKernelWriteTimeout(std::chrono::milliseconds(2500));
+  controller_->InjectFault(ANY_COMMAND, {FaultKind::WriteTimeout, {}});
+  const ReportBuffer swap = BuildCommandPacket(CMD_SET_SWAP_XY, 0, 1);
+  EXPECT_EQ(WriteReport(slot_.handle(), swap.data(), 64), DEVICE_TRANSFER_TIMEOUT);
+  // Queued behind the stuck write, this one is withdrawn when its own wait runs out.
+  const ReportBuffer save = BuildCommandPacket(CMD_SAVE_PARAMETERS);
+  EXPECT_EQ(WriteReport(slot_.handle(), save.data(), 8), DEVICE_TRANSFER_TIMEOUT);
+  ReportBuffer reply{};
+  ASSERT_TRUE(Query(reply)) << "the writer recovers once the kernel lets go";
+  EXPECT_EQ(controller_->commands(), std::vector<std::uint8_t>{CMD_QUERY_PARAMETERS});
+}
+
+TEST_F(HidrawTransfers, ReadsSeeOnlyTheControllersCollection) {
+  // A touch screen's interface: the digitizer's touch reports (id 1) share the node with the controller.
+  auto controller = NewController();
+  VirtualHidrawNode node = VirtualHidrawNode::For(controller, "hidraw1");
+  node.descriptor = DigitizerWithPushPop() + node.descriptor;
+  directory().Remove("hidraw0");
+  directory().Add(node);
+  ASSERT_TRUE(Discover());
+  EXPECT_EQ(slot_.caps().inputReportByteLength, 64);
+
+  controller->InjectFault(CMD_QUERY_PARAMETERS, {FaultKind::SlowReply, std::chrono::milliseconds(200)});
+  const ReportBuffer query = BuildCommandPacket(CMD_QUERY_PARAMETERS);
+  ASSERT_EQ(WriteReport(slot_.handle(), query.data(), 64), DEVICE_TRANSFER_OK);
+  for (int i = 0; i < 3; ++i) directory().InjectInput("hidraw1", {0x01, 0x01, 0x10, 0x00, 0x20, 0x00});
+  ReportBuffer reply{};
+  ASSERT_EQ(ReadReport(slot_.handle(), reply), DEVICE_TRANSFER_OK);
+  EXPECT_TRUE(DecodeParameterBlock(reply));
+}
+
+TEST_F(HidrawTransfers, TouchReportsArriveOneByOne) {
+  ReportBuffer reply{};
+  ASSERT_TRUE(Transact(Services(), slot_.handle(), BuildCommandPacket(CMD_ENTER_CALIBRATION), 8, reply));
+  controller_->QueueScript(TouchAt(0x0FFF, 0x0123, 2));
+  std::vector<std::uint8_t> events;
+  for (int i = 0; i < 4; ++i) {
+    ReportBuffer report{};
+    ASSERT_EQ(ReadReport(slot_.handle(), report), DEVICE_TRANSFER_OK);
+    const TouchSample sample = DecodeTouchSample(report);
+    events.push_back(sample.event);
+    EXPECT_EQ(sample.x, 0x0FFF);
+    EXPECT_EQ(sample.y, 0x0123);
+  }
+  EXPECT_EQ(events, (std::vector<std::uint8_t>{TOUCH_DOWN, TOUCH_HOLD, TOUCH_HOLD, TOUCH_UP}));
+}
+
+TEST_F(HidrawTransfers, UnplugDuringAReadGivesTheEmptyReportAndReplugIsFoundAgain) {
+  ReportBuffer reply{};
+  ASSERT_TRUE(Transact(Services(), slot_.handle(), BuildCommandPacket(CMD_ENTER_CALIBRATION), 8, reply));
+  // One touch, then the cable is pulled while the sampler waits for the next.
+  controller_->QueueScript(TouchAt(100, 200, 0));
+  controller_->QueueScript({ScriptStep{ScriptStep::Kind::Unplug, {}}});
+  ReportBuffer report{};
+  ASSERT_EQ(ReadReport(slot_.handle(), report), DEVICE_TRANSFER_OK);
+  ASSERT_EQ(ReadReport(slot_.handle(), report), DEVICE_TRANSFER_OK);
+  ReportBuffer gone;
+  gone.fill(0xEE);
+  ASSERT_EQ(ReadReport(slot_.handle(), gone), DEVICE_TRANSFER_OK);
+  EXPECT_TRUE(DecodeTouchSample(gone).empty);
+
+  const ReportBuffer query = BuildCommandPacket(CMD_QUERY_PARAMETERS);
+  EXPECT_EQ(WriteReport(slot_.handle(), query.data(), 64), DEVICE_TRANSFER_FAILED);
+  EXPECT_FALSE(Discover());
+
+  controller_->Replug();
+  ASSERT_TRUE(Discover());
+  EXPECT_EQ(ReadSerialNumber(slot_.handle()), "TC-4070-000123");
+  EXPECT_TRUE(Query(reply));
+}
+
+TEST_F(HidrawTransfers, AReadWaitingWhenTheCableIsPulledCompletesEmpty) {
+  ReportBuffer report;
+  report.fill(0xEE);
+  std::uint8_t code = DEVICE_TRANSFER_TIMEOUT;
+  std::thread reader([&] { code = ReadReport(slot_.handle(), report); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  controller_->Unplug();
+  reader.join();
+  EXPECT_EQ(code, DEVICE_TRANSFER_OK);
+  EXPECT_TRUE(DecodeTouchSample(report).empty);
+}
+
+struct AccessCase {
+  const char* name;
+  std::chrono::milliseconds deniedFor;
+  int openError;
+  std::chrono::seconds age;
+  bool found;
+  bool retried;
+};
+
+class FreshNodeAccess : public HidrawLink, public testing::WithParamInterface<AccessCase> {};
+
+TEST_P(FreshNodeAccess, IsRetriedOnlyWhileTheNodeIsNew) {
+  const AccessCase& c = GetParam();
+  VirtualHidrawNode node = VirtualHidrawNode::For(NewController(), "hidraw0");
+  node.deniedFor = c.deniedFor;
+  node.openError = c.openError;
+  node.age = c.age;
+  directory().Add(node);
+  EXPECT_EQ(Discover(), c.found);
+  EXPECT_EQ(directory().openAttempts("hidraw0") > 1, c.retried);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HidrawLink, FreshNodeAccess,
+    testing::Values(
+        // udev is still granting the session access as we look.
+        AccessCase{"grantedWhileWeRetry", std::chrono::milliseconds(120), 0, std::chrono::seconds(0), true, true},
+        AccessCase{"neverGranted", {}, EACCES, std::chrono::seconds(0), false, true},
+        // A node that has refused us for an hour is not going to change its mind.
+        AccessCase{"oldAndRefusing", {}, EACCES, std::chrono::seconds(3600), false, false},
+        AccessCase{"busyIsNotRetried", {}, EBUSY, std::chrono::seconds(0), false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

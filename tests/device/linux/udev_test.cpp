@@ -1,0 +1,104 @@
+// udev enumeration and the hotplug monitor against umockdev testbeds: sysfs and uevents described as
+// data, seen by libudev as if they were the kernel's. Run under umockdev-wrapper.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <umockdev.h>
+
+#include <cstring>
+#include <string>
+
+#include "device/linux/hidraw_source.h"
+#include "device/linux/hotplug_monitor.h"
+
+namespace {
+
+// Whether umockdev's preload library stands between us and the C library, so that libudev sees the
+// testbed. (umockdev_in_mock_environment() asks from inside libumockdev, where it can miss it.)
+bool UnderUmockdevWrapper() {
+  Dl_info info{};
+  void* open = dlsym(RTLD_DEFAULT, "open");
+  return open && dladdr(open, &info) && info.dli_fname && std::strstr(info.dli_fname, "libumockdev-preload");
+}
+
+class UdevTestbed : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!UnderUmockdevWrapper()) GTEST_SKIP() << "not running under umockdev-wrapper";
+    testbed_ = umockdev_testbed_new();
+  }
+  void TearDown() override {
+    if (testbed_) g_object_unref(testbed_);
+  }
+
+  // A USB HID device with one hidraw node; returns the node's sysfs path.
+  std::string AddHidraw(const char* hidName, const char* uniq, const char* node, const char* devnum) {
+    gchar* hid = umockdev_testbed_add_device(testbed_, "hid", hidName, nullptr, nullptr, "HID_UNIQ", uniq, nullptr);
+    const std::string devname = std::string("/dev/") + node;
+    gchar* hidraw = umockdev_testbed_add_device(testbed_, "hidraw", node, hid, "dev", devnum, nullptr, "DEVNAME",
+                                                devname.c_str(), nullptr);
+    const std::string syspath = hidraw;
+    g_free(hid);
+    g_free(hidraw);
+    return syspath;
+  }
+
+  UMockdevTestbed* testbed_ = nullptr;
+};
+
+TEST_F(UdevTestbed, ListsHidrawNodesByKernelDevicePath) {
+  // Added out of order: the listing follows the sysfs paths, not the order of arrival.
+  AddHidraw("0003:1209:7A01.0003", "TC-3", "hidraw0", "241:0");
+  AddHidraw("0003:046D:C52B.0001", "", "hidraw5", "241:5");
+  AddHidraw("0003:1209:7A02.0002", "TC-2", "hidraw2", "241:2");
+
+  const std::optional<HidrawNodeList> nodes = MakeUdevSource()->List();
+  ASSERT_TRUE(nodes);
+  EXPECT_EQ(*nodes, (HidrawNodeList{"/dev/hidraw5", "/dev/hidraw0", "/dev/hidraw2"}));
+}
+
+TEST_F(UdevTestbed, FindsTheParentDevicesUniq) {
+  AddHidraw("0003:1209:7A01.0001", "TC-4070-000123", "hidraw0", "241:0");
+  AddHidraw("0003:046D:C52B.0002", "", "hidraw1", "241:1");
+  const auto source = MakeUdevSource();
+  EXPECT_EQ(source->ParentUniq("/dev/hidraw0"), "TC-4070-000123");
+  EXPECT_EQ(source->ParentUniq("/dev/hidraw1"), "");
+  EXPECT_EQ(source->ParentUniq("/dev/hidraw9"), std::nullopt);
+}
+
+std::optional<std::uint32_t> NextNotice(HotplugMonitor& monitor) {
+  pollfd waiter{monitor.fd(), POLLIN, 0};
+  if (::poll(&waiter, 1, 5000) != 1) return std::nullopt;
+  return monitor.ReadNotice();
+}
+
+TEST_F(UdevTestbed, MonitorTurnsEventsIntoNotices) {
+  // Added before the monitor listens: the testbed announces a new device by itself.
+  const std::string node = AddHidraw("0003:1209:7A01.0001", "TC-1", "hidraw0", "241:0");
+  HotplugMonitor monitor;
+  ASSERT_TRUE(monitor.Start());
+  ASSERT_GE(monitor.fd(), 0);
+
+  // Before the panel has registered, any change is only the general notice.
+  umockdev_testbed_uevent(testbed_, node.c_str(), "add");
+  EXPECT_EQ(NextNotice(monitor), HotplugMonitor::DEVNODES_CHANGED);
+  umockdev_testbed_uevent(testbed_, node.c_str(), "remove");
+  EXPECT_EQ(NextNotice(monitor), HotplugMonitor::DEVNODES_CHANGED);
+
+  monitor.SetRegistered(true);
+  umockdev_testbed_uevent(testbed_, node.c_str(), "add");
+  EXPECT_EQ(NextNotice(monitor), HotplugMonitor::DEVICE_ARRIVAL);
+  // Events that neither add nor remove a node are passed over.
+  umockdev_testbed_uevent(testbed_, node.c_str(), "change");
+  umockdev_testbed_uevent(testbed_, node.c_str(), "remove");
+  EXPECT_EQ(NextNotice(monitor), HotplugMonitor::DEVICE_REMOVE_COMPLETE);
+  EXPECT_EQ(monitor.ReadNotice(), std::nullopt) << "nothing left pending, and no blocking";
+}
+
+TEST(HotplugMonitorState, IsQuietBeforeStart) {
+  HotplugMonitor monitor;
+  EXPECT_EQ(monitor.fd(), -1);
+  EXPECT_EQ(monitor.ReadNotice(), std::nullopt);
+}
+
+}  // namespace
