@@ -18,6 +18,7 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <iterator>
 #include <csignal>
 #include <cstdio>
 #include <sstream>
@@ -25,6 +26,10 @@
 #include <utility>
 
 #include "device/link.h"
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 namespace {
 
@@ -435,9 +440,15 @@ void AbortGuardedConnections() {
   }
 }
 
+constexpr int GUARDED_SIGNALS[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTERM};
+struct sigaction g_previousActions[std::size(GUARDED_SIGNALS)];
+
 void AbortConnectionsAndReraise(int signal) {
   AbortGuardedConnections();
-  ::raise(signal);  // SA_RESETHAND has put the default action back
+  // Hand the signal on to whoever had it before us (a sanitizer's report, or the default action).
+  for (std::size_t i = 0; i < std::size(GUARDED_SIGNALS); ++i)
+    if (GUARDED_SIGNALS[i] == signal) ::sigaction(signal, &g_previousActions[i], nullptr);
+  ::raise(signal);
 }
 
 void InstallCrashGuard() {
@@ -445,8 +456,13 @@ void InstallCrashGuard() {
   std::call_once(installed, [] {
     struct sigaction action {};
     action.sa_handler = AbortConnectionsAndReraise;
-    action.sa_flags = SA_RESETHAND | SA_NODEFER;
-    for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTERM}) ::sigaction(signal, &action, nullptr);
+    action.sa_flags = SA_NODEFER;
+    for (std::size_t i = 0; i < std::size(GUARDED_SIGNALS); ++i)
+      ::sigaction(GUARDED_SIGNALS[i], &action, &g_previousActions[i]);
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // A sanitizer's report ends the process with _exit, past every signal handler.
+    __sanitizer_set_death_callback(AbortGuardedConnections);
+#endif
   });
 }
 
