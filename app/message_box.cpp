@@ -1,11 +1,10 @@
 #include "app/message_box.h"
 
-#include <QCoreApplication>
 #include <QMessageBox>
-#include <QThread>
 #include <utility>
 
 #include "app/app_name.h"
+#include "app/ui_thread.h"
 
 namespace {
 
@@ -26,13 +25,7 @@ MessageBoxFunction& CurrentFunction() {
 }  // namespace
 
 void AppMessageBox(QWidget* owner, const QString& text, MessageIcon icon) {
-  QCoreApplication* app = QCoreApplication::instance();
-  const auto show = [owner, text, icon] { CurrentFunction()(owner, text, icon); };
-  if (QThread::currentThread() == app->thread()) {
-    show();
-  } else {
-    QMetaObject::invokeMethod(app, show, Qt::BlockingQueuedConnection);
-  }
+  RunOnUiThread([owner, &text, icon] { CurrentFunction()(owner, text, icon); });
 }
 
 MessageBoxFunction ReplaceMessageBoxFunction(MessageBoxFunction replacement) {

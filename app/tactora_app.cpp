@@ -1,10 +1,12 @@
 #include "app/tactora_app.h"
 
 #include "app/device_environment.h"
+#include "app/ui_thread.h"
 #include "panel/main_icon.h"
 #include "panel/tactora_dlg.h"
 
 CTactoraApp::CTactoraApp(int& argc, char** argv) : QApplication(argc, argv) {
+  InstallUiThreadCalls();
   setWindowIcon(LoadMainIcon());
   setDesktopFileName(QStringLiteral("tactora"));
 }

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "app/message_box.h"
+#include "app/ui_thread.h"
 #include "calibration/calibration_ids.h"
 #include "calibration/calibration_screen.h"
 #include "calibration/calibration_state.h"
@@ -253,13 +254,10 @@ bool CCalibrationDlg::Send(const ReportBuffer& request) {
 
 template <typename F>
 void CCalibrationDlg::Post(F&& request) {
-  // Bound to this dialog: Qt drops the call if the dialog is gone by then.
-  QMetaObject::invokeMethod(
-      this,
-      [this, request = std::forward<F>(request)] {
-        if (!m_ended) request();
-      },
-      Qt::QueuedConnection);
+  // Dropped when the dialog has ended, or is gone, by the time the UI thread gets to it.
+  PostToUiThread(m_lifetime, [this, request = std::forward<F>(request)] {
+    if (!m_ended) request();
+  });
 }
 
 void CCalibrationDlg::RequestRepaint() {

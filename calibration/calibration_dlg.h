@@ -8,6 +8,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -91,4 +92,5 @@ class CCalibrationDlg : public QDialog, public CalibrationDialogHost {
   std::atomic<bool> m_workerDone{false};
   bool m_exitStarted = false;  // a second exit would restore and end the dialog twice
   bool m_ended = false;
+  std::shared_ptr<const void> m_lifetime = std::make_shared<int>(0);
 };

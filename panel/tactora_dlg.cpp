@@ -7,10 +7,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
-#include <QThread>
 
 #include "app/build_time.h"
 #include "app/message_box.h"
+#include "app/ui_thread.h"
 #include "panel/about_dlg.h"
 #include "panel/control_ids.h"
 #include "panel/control_sets.h"
@@ -149,11 +149,7 @@ bool CTactoraDlg::ShowSerialNumber() {
 
 void CTactoraDlg::ShowNoDevice() {
   // The calibration worker asks for this from its own thread; widgets belong to the panel's.
-  if (QThread::currentThread() != thread()) {
-    QMetaObject::invokeMethod(
-        this, [this] { ShowNoDevice(); }, Qt::QueuedConnection);
-    return;
-  }
+  if (!OnUiThread()) return PostToUiThread(m_lifetime, [this] { ShowNoDevice(); });
   qobject_cast<QLabel*>(GetDlgItem(IDC_DEVICE_INFO))->setText(QStringLiteral("No device"));
   EnableControls(DEVICE_CONTROLS, false);
 }

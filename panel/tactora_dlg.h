@@ -104,4 +104,6 @@ class CTactoraDlg : public QDialog {
   LinkServices m_services;
   DeviceSlot m_device;  // m_hDevice and m_caps
   QMenu* m_windowMenu = nullptr;
+  // Calls queued for the panel from other threads run only while this lives.
+  std::shared_ptr<const void> m_lifetime = std::make_shared<int>(0);
 };

@@ -3,9 +3,12 @@
 
 #include <QApplication>
 
+#include "app/ui_thread.h"
+
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  InstallUiThreadCalls();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
