@@ -24,18 +24,19 @@ class CalibrationButton : public PanelTest {
  protected:
   // Right click on at delay position 1, unless `rightClickCode` says otherwise.
   void Start(std::uint8_t rightClickCode) {
+    g_bResultApplied = 0;  // as a first run in the process leaves it
     ControllerDescription description = FullController();
     description.parameters.rightClickCode = rightClickCode;
     StartPanel(description);
     controller_->ClearFrames();
   }
 
-  // Presses Calibration; `onScreen` runs once the calibration screen is up.
+  // Presses Calibration; `onScreen` runs once the calibration screen is up and sampling.
   void Calibrate(std::function<void(CCalibrationDlg&)> onScreen) {
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
       CCalibrationDlg* dialog = OpenCalibrationDialog();
-      if (!dialog || !onScreen) return;
+      if (!dialog || !dialog->workerStarted() || !onScreen) return;
       auto action = std::move(onScreen);
       onScreen = nullptr;
       action(*dialog);

@@ -7,6 +7,7 @@
 #include "calibration/calibration_state.h"
 
 CalibrationDialogTest::CalibrationDialogTest() {
+  g_bResultApplied = 0;  // as a first run in the process leaves it
   ControllerDescription description;
   description.parameters.xScale = 0x0900, description.parameters.xOffset = 0x0010;
   panel_ = std::make_unique<SimPanel>(log_, description);
