@@ -128,13 +128,17 @@ struct VirtualHidrawDirectory::Server {
   std::map<std::string, std::shared_ptr<Node>> nodes;
   std::map<std::uint64_t, std::shared_ptr<OpenFile>> files;
   std::uint64_t nextFileId = 1;
+  std::uint64_t events = 0;  // counts what may change readiness: new polls, writes, injected input
   std::chrono::milliseconds kernelWriteTimeout{5000};
   bool stopping = false;
 
   fuse* session = nullptr;
   std::thread loop;
   std::thread pollNotifier;
-  std::thread watchdog;
+  std::thread watchdog;  // watches the whole life of the mount, unmounting included
+  std::mutex watchdogMutex;
+  std::condition_variable unmounted;
+  bool done = false;  // guarded by watchdogMutex
   std::string abortPath;
   int guardSlot = -1;
 
@@ -164,6 +168,7 @@ struct VirtualHidrawDirectory::Server {
   void NotifyPollers() {
     std::unique_lock<std::mutex> lock(mutex);
     while (!stopping) {
+      const std::uint64_t seen = events;
       std::vector<fuse_pollhandle*> ready;
       bool waiting = false;
       for (auto& [id, file] : files) {
@@ -180,10 +185,12 @@ struct VirtualHidrawDirectory::Server {
         fuse_pollhandle_destroy(handle);
       }
       lock.lock();
+      // Whatever happened while we were notifying must not be slept through.
+      const auto woken = [&] { return stopping || events != seen; };
       if (waiting)
-        changed.wait_for(lock, POLL_RECHECK);
+        changed.wait_for(lock, POLL_RECHECK, woken);
       else
-        changed.wait(lock);
+        changed.wait(lock, woken);
     }
   }
 };
@@ -344,7 +351,8 @@ int Write(const char*, const char* data, std::size_t size, off_t, fuse_file_info
       return file->port->alive() ? -EIO : -ENODEV;
   }
   std::lock_guard<std::mutex> guard(server.mutex);
-  server.changed.notify_all();  // the reply may be waiting for a poller
+  ++server.events;  // the reply may be waiting for a poller
+  server.changed.notify_all();
   return static_cast<int>(size);
 }
 
@@ -362,6 +370,7 @@ int Poll(const char*, fuse_file_info* fi, fuse_pollhandle* handle, unsigned* rev
     fuse_pollhandle_destroy(handle);
   else if (handle)
     file->pendingPoll = handle;
+  ++server.events;
   server.changed.notify_all();
   return 0;
 }
@@ -425,18 +434,25 @@ fuse_operations Operations() {
 // waits for an answer only we could give. Cutting the connection ends every such wait.
 constexpr const char* FUSE_CONNECTIONS = "/sys/fs/fuse/connections";
 constexpr std::size_t MAX_GUARDED = 16;
-constexpr std::size_t ABORT_PATH_SIZE = 64;
-char g_abortPaths[MAX_GUARDED][ABORT_PATH_SIZE];
-std::atomic<bool> g_abortPathUsed[MAX_GUARDED];
+constexpr std::size_t GUARD_PATH_SIZE = 64;
+struct GuardedMount {
+  char abortPath[GUARD_PATH_SIZE];
+  char mountpoint[GUARD_PATH_SIZE];
+};
+GuardedMount g_guarded[MAX_GUARDED];
+std::atomic<bool> g_guardUsed[MAX_GUARDED];
 
-// Async-signal-safe: open and write only.
+// Async-signal-safe: system calls only. The mount goes too, so a dead test leaves nothing behind.
 void AbortGuardedConnections() {
   for (std::size_t i = 0; i < MAX_GUARDED; ++i) {
-    if (!g_abortPathUsed[i].load()) continue;
-    const int fd = ::open(g_abortPaths[i], O_WRONLY);
-    if (fd < 0) continue;
-    [[maybe_unused]] const ssize_t written = ::write(fd, "1", 1);
-    ::close(fd);
+    if (!g_guardUsed[i].load()) continue;
+    const int fd = ::open(g_guarded[i].abortPath, O_WRONLY);
+    if (fd >= 0) {
+      [[maybe_unused]] const ssize_t written = ::write(fd, "1", 1);
+      ::close(fd);
+    }
+    ::umount2(g_guarded[i].mountpoint, MNT_DETACH);
+    ::rmdir(g_guarded[i].mountpoint);
   }
 }
 
@@ -482,12 +498,16 @@ std::string AbortPathOf(const std::string& mountpoint) {
   return connection + "/abort";
 }
 
-int GuardConnection(const std::string& abortPath) {
-  if (abortPath.empty() || abortPath.size() >= ABORT_PATH_SIZE) return -1;
+// A slot in the crash guard's table, or -1 when there is none to be had.
+int GuardConnection(const std::string& abortPath, const std::string& mountpoint) {
+  if (abortPath.empty() || abortPath.size() >= GUARD_PATH_SIZE || mountpoint.size() >= GUARD_PATH_SIZE) return -1;
+  static std::mutex slots;
+  std::lock_guard<std::mutex> guard(slots);
   for (std::size_t i = 0; i < MAX_GUARDED; ++i) {
-    if (g_abortPathUsed[i].load()) continue;
-    std::strcpy(g_abortPaths[i], abortPath.c_str());
-    g_abortPathUsed[i] = true;
+    if (g_guardUsed[i].load()) continue;
+    std::strcpy(g_guarded[i].abortPath, abortPath.c_str());
+    std::strcpy(g_guarded[i].mountpoint, mountpoint.c_str());
+    g_guardUsed[i] = true;
     return static_cast<int>(i);
   }
   return -1;
@@ -527,7 +547,7 @@ std::unique_ptr<VirtualHidrawDirectory> VirtualHidrawDirectory::Mount(std::strin
   }
   InstallCrashGuard();
   server.abortPath = AbortPathOf(pattern);
-  server.guardSlot = GuardConnection(server.abortPath);
+  server.guardSlot = GuardConnection(server.abortPath, pattern);
   server.loop = std::thread([&server] {
     fuse_loop_config config{};
     config.max_idle_threads = 8;
@@ -535,8 +555,8 @@ std::unique_ptr<VirtualHidrawDirectory> VirtualHidrawDirectory::Mount(std::strin
   });
   server.pollNotifier = std::thread([&server] { server.NotifyPollers(); });
   server.watchdog = std::thread([&server, lifetime, mountpoint = directory->mountpoint_] {
-    std::unique_lock<std::mutex> lock(server.mutex);
-    if (server.changed.wait_for(lock, lifetime, [&] { return server.stopping; })) return;
+    std::unique_lock<std::mutex> lock(server.watchdogMutex);
+    if (server.unmounted.wait_for(lock, lifetime, [&] { return server.done; })) return;
     std::fprintf(stderr, "virtual hidraw directory %s still mounted after %llds: giving up\n", mountpoint.c_str(),
                  static_cast<long long>(lifetime.count()));
     std::abort();
@@ -550,20 +570,26 @@ VirtualHidrawDirectory::~VirtualHidrawDirectory() {
   {
     std::lock_guard<std::mutex> guard(server.mutex);
     server.stopping = true;
+    ++server.events;
   }
   server.changed.notify_all();
   server.pollNotifier.join();
-  server.watchdog.join();
   fuse_exit(server.session);
   // Files may still be open on the mount (a writer thread finishing a write the kernel held): cutting
   // the connection fails their operations and ends the loop, where a detached mount would linger.
   ::umount2(mountpoint_.c_str(), MNT_DETACH);
   AbortConnection(server.abortPath);
-  if (server.guardSlot >= 0) g_abortPathUsed[server.guardSlot] = false;
+  if (server.guardSlot >= 0) g_guardUsed[server.guardSlot] = false;
   server.loop.join();
   fuse_unmount(server.session);
   fuse_destroy(server.session);
   ::rmdir(mountpoint_.c_str());
+  {
+    std::lock_guard<std::mutex> guard(server.watchdogMutex);
+    server.done = true;
+  }
+  server.unmounted.notify_all();
+  server.watchdog.join();
 }
 
 void VirtualHidrawDirectory::Add(VirtualHidrawNode node) {
@@ -585,6 +611,7 @@ void VirtualHidrawDirectory::InjectInput(const std::string& name, std::vector<st
     std::lock_guard<std::mutex> guard(server_->mutex);
     for (auto& [id, file] : server_->files)
       if (file->node->description.name == name) file->injected.push_back(report);
+    ++server_->events;
   }
   server_->changed.notify_all();
 }

@@ -130,6 +130,8 @@ struct SerialCase {
   std::optional<std::string> uniq;        // from HIDIOCGRAWUNIQ; none: the ioctl fails
   std::optional<std::string> parentUniq;  // HID_UNIQ of the parent; none: unknown
   std::optional<std::string> expected;
+  // Names the case in test listings instead of dumping its bytes.
+  friend void PrintTo(const SerialCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HidrawSerial : public HidrawLink, public testing::WithParamInterface<SerialCase> {};
@@ -174,6 +176,8 @@ struct FaultCase {
   std::chrono::milliseconds delay;
   bool succeeds;
   std::vector<std::string> messages;
+  // Names the case in test listings instead of dumping its bytes.
+  friend void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HidrawTransferFaults : public HidrawTransfers, public testing::WithParamInterface<FaultCase> {};
@@ -297,6 +301,8 @@ struct AccessCase {
   std::chrono::seconds age;
   bool found;
   bool retried;
+  // Names the case in test listings instead of dumping its bytes.
+  friend void PrintTo(const AccessCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FreshNodeAccess : public HidrawLink, public testing::WithParamInterface<AccessCase> {};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "sim/fuse/virtual_hidraw.h"
@@ -35,6 +37,8 @@ struct DescriptorCase {
   const char* name;
   Bytes descriptor;
   std::vector<Expected> collections;
+  // Names the case in test listings instead of dumping its bytes.
+  friend void PrintTo(const DescriptorCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RealisticDescriptors : public testing::TestWithParam<DescriptorCase> {};

@@ -1,9 +1,9 @@
 // The udev rule in res/ grants access to exactly the controllers the backend looks for, and no more.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,21 +33,18 @@ TEST(UdevRule, SortsBeforeTheRulesThatActOnUaccess) {
   EXPECT_LT(RULE.filename().string(), std::string("73-seat-late.rules"));
 }
 
-TEST(UdevRule, TagsEveryConfiguredControllerForTheSeatUserAndNothingElse) {
-  std::set<std::pair<std::string, std::string>> expected;
-  for (std::uint16_t product : CONTROLLER_PRODUCT_IDS) expected.insert({Hex4(CONTROLLER_VENDOR_ID), Hex4(product)});
+// One line per product id, each exactly of this form: sysfs spells the ids in lowercase hex ("7A01"
+// would never match), and no MODE or GROUP widens access beyond the seat's user.
+std::string ExpectedRule(std::uint16_t product) {
+  return "SUBSYSTEM==\"hidraw\", ATTRS{idVendor}==\"" + Hex4(CONTROLLER_VENDOR_ID) + "\", ATTRS{idProduct}==\"" +
+         Hex4(product) + "\", TAG+=\"uaccess\"";
+}
 
-  // sysfs spells the ids in lowercase hex: "7A01" would never match. Each line has exactly this form,
-  // so no MODE or GROUP widens access beyond the seat's user.
-  const std::regex rule(
-      R"re(SUBSYSTEM=="hidraw", ATTRS\{idVendor\}=="([0-9a-f]{4})", ATTRS\{idProduct\}=="([0-9a-f]{4})", TAG\+="uaccess")re");
-  std::set<std::pair<std::string, std::string>> granted;
-  for (const std::string& line : RuleLines()) {
-    std::smatch match;
-    ASSERT_TRUE(std::regex_match(line, match, rule)) << "unexpected rule: " << line;
-    granted.insert({match[1], match[2]});
-  }
-  EXPECT_EQ(granted, expected);
+TEST(UdevRule, TagsEveryConfiguredControllerForTheSeatUserAndNothingElse) {
+  std::multiset<std::string> expected;
+  for (std::uint16_t product : CONTROLLER_PRODUCT_IDS) expected.insert(ExpectedRule(product));
+  const std::vector<std::string> lines = RuleLines();
+  EXPECT_EQ(std::multiset<std::string>(lines.begin(), lines.end()), expected);
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct Utf8Case {
   const char* name;
   std::string bytes;
   std::u16string expected;
+  // Names the case in test listings instead of dumping its bytes.
+  friend void PrintTo(const Utf8Case& c, std::ostream* os) { *os << c.name; }
 };
 
 class SerialFromUtf8 : public testing::TestWithParam<Utf8Case> {};
