@@ -24,7 +24,9 @@ struct MountedController {
     controller = std::make_shared<SimController>(description);
     directory->Add(VirtualHidrawNode::For(controller, "hidraw0"));
     backend = MakeHidrawBackend(MakeDirectorySource(directory->path()));
-    if (!FindAndOpenDevice(*backend, slot, [] { return true; }, nullptr)) whyNot = "the controller was not found";
+    if (!FindAndOpenDevice(
+            *backend, slot, [] { return true; }, nullptr))
+      whyNot = "the controller was not found";
   }
   bool ready() const { return whyNot.empty(); }
 };
@@ -34,13 +36,16 @@ void BM_TransactOverFuseNode(benchmark::State& state) {
   if (!mounted.ready()) return state.SkipWithError(mounted.whyNot.c_str());
   LinkServices services;  // the real clock: the pause is part of what is measured
   const ReportBuffer request = BuildCommandPacket(CMD_QUERY_PARAMETERS);
-  const std::uint16_t length = CommandWriteLength(CMD_QUERY_PARAMETERS, mounted.slot.caps().outputReportByteLength);
+  const std::uint16_t length =
+      CommandWriteLength(CMD_QUERY_PARAMETERS, mounted.slot.caps().outputReportByteLength);
   for (auto _ : state) {
     ReportBuffer reply{};
-    if (!Transact(services, mounted.slot.handle(), request, length, reply)) return state.SkipWithError("failed");
+    if (!Transact(services, mounted.slot.handle(), request, length, reply))
+      return state.SkipWithError("failed");
   }
-  state.counters["ratio_to_50ms"] = benchmark::Counter(static_cast<double>(state.iterations()) * 0.050,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ratio_to_50ms"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * 0.050,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TransactOverFuseNode)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
@@ -57,20 +62,22 @@ void BM_SustainedReadRate(benchmark::State& state) {
   const int burst = static_cast<int>(state.range(0));
   std::vector<ScriptStep> steps;
   for (int i = 0; i < burst; ++i)
-    steps.push_back({ScriptStep::Kind::Report,
-                     TouchReport(TOUCH_HOLD, static_cast<std::uint16_t>(i % 4096), static_cast<std::uint16_t>(i / 4096))});
+    steps.push_back({ScriptStep::Kind::Report, TouchReport(TOUCH_HOLD, static_cast<std::uint16_t>(i % 4096),
+                                                           static_cast<std::uint16_t>(i / 4096))});
   std::int64_t reports = 0;
   for (auto _ : state) {
     mounted.controller->QueueScript(steps);
     for (int i = 0; i < burst; ++i) {
       ReportBuffer report{};
-      if (ReadReport(mounted.slot.handle(), report) != DEVICE_TRANSFER_OK) return state.SkipWithError("read failed");
+      if (ReadReport(mounted.slot.handle(), report) != DEVICE_TRANSFER_OK)
+        return state.SkipWithError("read failed");
       const TouchSample sample = DecodeTouchSample(report);
       if (sample.x != i % 4096 || sample.y != i / 4096) return state.SkipWithError("a report was lost");
     }
     reports += burst;
   }
-  state.counters["reports_per_second"] = benchmark::Counter(static_cast<double>(reports), benchmark::Counter::kIsRate);
+  state.counters["reports_per_second"] =
+      benchmark::Counter(static_cast<double>(reports), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SustainedReadRate)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

@@ -67,7 +67,8 @@ enum ReportKind { INPUT_REPORT, OUTPUT_REPORT, FEATURE_REPORT, REPORT_KINDS };
 using ReportBits = std::array<std::uint64_t, REPORT_KINDS>;
 
 std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) {
-  return b > std::numeric_limits<std::uint64_t>::max() - a ? std::numeric_limits<std::uint64_t>::max() : a + b;
+  return b > std::numeric_limits<std::uint64_t>::max() - a ? std::numeric_limits<std::uint64_t>::max()
+                                                           : a + b;
 }
 
 // The largest report of one kind in bytes, plus the report id byte; 0 when there is none.
@@ -76,7 +77,8 @@ std::uint16_t ReportByteLength(const std::map<std::uint8_t, ReportBits>& reports
   for (const auto& [id, bits] : reports) largestBits = std::max(largestBits, bits[kind]);
   if (largestBits == 0) return 0;
   const std::uint64_t bytes = largestBits / 8 + (largestBits % 8 ? 1 : 0) + 1;
-  return static_cast<std::uint16_t>(std::min<std::uint64_t>(bytes, std::numeric_limits<std::uint16_t>::max()));
+  return static_cast<std::uint16_t>(
+      std::min<std::uint64_t>(bytes, std::numeric_limits<std::uint16_t>::max()));
 }
 
 class DescriptorParser {

@@ -12,7 +12,8 @@ struct CollectionCaps {
   std::uint16_t inputReportByteLength;
   std::uint16_t outputReportByteLength;
   std::uint16_t featureReportByteLength;
-  std::vector<std::uint8_t> reportIds;  // ids this collection uses; empty when the device does not number its reports
+  std::vector<std::uint8_t>
+      reportIds;  // ids this collection uses; empty when the device does not number its reports
 };
 
 // One entry per top-level collection, in descriptor order. Lengths count as Windows' HIDP_CAPS counts them:

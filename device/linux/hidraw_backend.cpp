@@ -29,9 +29,9 @@ using SteadyClock = std::chrono::steady_clock;
 bool JustAppeared(const std::string& path) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) return false;
-  const auto changed = std::chrono::system_clock::time_point(
-      std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::seconds(status.st_ctim.tv_sec) +
-                                                                      std::chrono::nanoseconds(status.st_ctim.tv_nsec)));
+  const auto changed =
+      std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+          std::chrono::seconds(status.st_ctim.tv_sec) + std::chrono::nanoseconds(status.st_ctim.tv_nsec)));
   return std::chrono::system_clock::now() - changed < FRESH_NODE_AGE;
 }
 
@@ -48,7 +48,8 @@ int OpenNode(const std::string& path) {
 
 std::optional<std::vector<std::uint8_t>> ReadReportDescriptor(int fd) {
   int size = 0;
-  if (::ioctl(fd, HIDIOCGRDESCSIZE, &size) < 0 || size < 0 || size > HID_MAX_DESCRIPTOR_SIZE) return std::nullopt;
+  if (::ioctl(fd, HIDIOCGRDESCSIZE, &size) < 0 || size < 0 || size > HID_MAX_DESCRIPTOR_SIZE)
+    return std::nullopt;
   auto descriptor = std::make_unique<hidraw_report_descriptor>();
   descriptor->size = static_cast<std::uint32_t>(size);
   if (::ioctl(fd, HIDIOCGRDESC, descriptor.get()) < 0) return std::nullopt;
@@ -80,7 +81,8 @@ std::optional<NodeLayout> LayoutOf(const std::vector<CollectionCaps>& collection
   return layout;
 }
 
-bool IsForeignReport(const NodeLayout& layout, const ReadOutcome& outcome, std::span<const std::uint8_t> report) {
+bool IsForeignReport(const NodeLayout& layout, const ReadOutcome& outcome,
+                     std::span<const std::uint8_t> report) {
   if (outcome.status != TransferStatus::Completed || outcome.bytesRead == 0) return false;
   const std::vector<std::uint8_t>& foreign = layout.foreignReportIds;
   return std::find(foreign.begin(), foreign.end(), report[0]) != foreign.end();
@@ -91,7 +93,10 @@ bool MeansUnplugged(int error) { return error == EIO || error == ENODEV; }
 class HidrawConnection final : public HidConnection {
  public:
   HidrawConnection(int fd, std::string path, std::shared_ptr<HidrawSource> source)
-      : fd_(std::make_shared<FileDescriptor>(fd)), path_(std::move(path)), source_(std::move(source)), writer_(fd_) {}
+      : fd_(std::make_shared<FileDescriptor>(fd)),
+        path_(std::move(path)),
+        source_(std::move(source)),
+        writer_(fd_) {}
 
   std::optional<HidAttributes> Attributes() override {
     hidraw_devinfo info{};

@@ -15,12 +15,12 @@
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <fstream>
 #include <iterator>
-#include <csignal>
-#include <cstdio>
 #include <sstream>
 #include <thread>
 #include <utility>
@@ -41,24 +41,18 @@ constexpr std::chrono::milliseconds BLOCKING_READ_SLICE{50};
 
 // A short item with the smallest data size that holds `value`.
 void PutItem(std::vector<std::uint8_t>& out, std::uint8_t tagAndType, std::uint32_t value) {
-  if (value <= 0xFF) {
-    out.insert(out.end(), {static_cast<std::uint8_t>(tagAndType | 1), static_cast<std::uint8_t>(value)});
-  } else if (value <= 0xFFFF) {
-    out.insert(out.end(), {static_cast<std::uint8_t>(tagAndType | 2), static_cast<std::uint8_t>(value),
-                           static_cast<std::uint8_t>(value >> 8)});
-  } else {
-    out.insert(out.end(), {static_cast<std::uint8_t>(tagAndType | 3), static_cast<std::uint8_t>(value),
-                           static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value >> 16),
-                           static_cast<std::uint8_t>(value >> 24)});
-  }
+  const std::size_t size = value <= 0xFF ? 1 : value <= 0xFFFF ? 2 : 4;
+  out.push_back(static_cast<std::uint8_t>(tagAndType | (size == 4 ? 3 : size)));
+  for (std::size_t i = 0; i < size; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
-void PutByteReport(std::vector<std::uint8_t>& out, std::uint8_t mainTag, std::uint8_t id, std::uint16_t length) {
-  PutItem(out, 0x84, id);       // Report ID
-  PutItem(out, 0x08, 0x01);     // Usage
-  PutItem(out, 0x74, 8);        // Report Size
+void PutByteReport(std::vector<std::uint8_t>& out, std::uint8_t mainTag, std::uint8_t id,
+                   std::uint16_t length) {
+  PutItem(out, 0x84, id);           // Report ID
+  PutItem(out, 0x08, 0x01);         // Usage
+  PutItem(out, 0x74, 8);            // Report Size
   PutItem(out, 0x94, length - 1u);  // Report Count: the id byte is not data
-  PutItem(out, mainTag, 0x02);  // Data, Variable, Absolute
+  PutItem(out, mainTag, 0x02);      // Data, Variable, Absolute
 }
 
 }  // namespace
@@ -230,7 +224,9 @@ int GetAttr(const char* path, struct stat* st, fuse_file_info* fi) {
   std::lock_guard<std::mutex> guard(server.mutex);
   // An open file keeps its node, as an open /dev node outlives its removal; it comes without a path.
   const std::shared_ptr<Server::OpenFile> file = fi ? server.FileLocked(fi) : nullptr;
-  const std::shared_ptr<Server::Node> node = file ? file->node : path ? server.PresentNodeLocked(path) : nullptr;
+  const std::shared_ptr<Server::Node> node = file   ? file->node
+                                             : path ? server.PresentNodeLocked(path)
+                                                    : nullptr;
   if (!node) return -ENOENT;
   // A regular file: a character device would be opened by the kernel itself, not served by us.
   st->st_mode = S_IFREG | 0660;
@@ -239,7 +235,8 @@ int GetAttr(const char* path, struct stat* st, fuse_file_info* fi) {
   return 0;
 }
 
-int ReadDir(const char* path, void* buffer, fuse_fill_dir_t fill, off_t, fuse_file_info*, fuse_readdir_flags) {
+int ReadDir(const char* path, void* buffer, fuse_fill_dir_t fill, off_t, fuse_file_info*,
+            fuse_readdir_flags) {
   // The only directory; an open one comes without a path.
   if (path && std::strcmp(path, "/") != 0) return -ENOTDIR;
   fill(buffer, ".", nullptr, 0, fuse_fill_dir_flags{});
@@ -309,7 +306,8 @@ int ReadReport(Server& server, const std::shared_ptr<Server::OpenFile>& file, ch
     if (nonBlocking && !file->port->Readable()) return -EAGAIN;
     lock.unlock();
     std::vector<std::uint8_t> report(size);
-    const ReadOutcome outcome = file->port->Read(report, nonBlocking ? std::chrono::milliseconds(0) : BLOCKING_READ_SLICE);
+    const ReadOutcome outcome =
+        file->port->Read(report, nonBlocking ? std::chrono::milliseconds(0) : BLOCKING_READ_SLICE);
     lock.lock();
     if (outcome.status != TransferStatus::Completed) continue;
     if (Server::Dead(*file)) return -EIO;
@@ -375,7 +373,9 @@ int Poll(const char*, fuse_file_info* fi, fuse_pollhandle* handle, unsigned* rev
   return 0;
 }
 
-bool IsHidrawIoctl(unsigned int cmd, unsigned number) { return _IOC_TYPE(cmd) == 'H' && _IOC_NR(cmd) == number; }
+bool IsHidrawIoctl(unsigned int cmd, unsigned number) {
+  return _IOC_TYPE(cmd) == 'H' && _IOC_NR(cmd) == number;
+}
 
 int Ioctl(const char*, unsigned int cmd, void*, fuse_file_info* fi, unsigned int, void* data) {
   Server& server = ServerOf();
@@ -500,7 +500,8 @@ std::string AbortPathOf(const std::string& mountpoint) {
 
 // A slot in the crash guard's table, or -1 when there is none to be had.
 int GuardConnection(const std::string& abortPath, const std::string& mountpoint) {
-  if (abortPath.empty() || abortPath.size() >= GUARD_PATH_SIZE || mountpoint.size() >= GUARD_PATH_SIZE) return -1;
+  if (abortPath.empty() || abortPath.size() >= GUARD_PATH_SIZE || mountpoint.size() >= GUARD_PATH_SIZE)
+    return -1;
   static std::mutex slots;
   std::lock_guard<std::mutex> guard(slots);
   for (std::size_t i = 0; i < MAX_GUARDED; ++i) {
@@ -557,8 +558,8 @@ std::unique_ptr<VirtualHidrawDirectory> VirtualHidrawDirectory::Mount(std::strin
   server.watchdog = std::thread([&server, lifetime, mountpoint = directory->mountpoint_] {
     std::unique_lock<std::mutex> lock(server.watchdogMutex);
     if (server.unmounted.wait_for(lock, lifetime, [&] { return server.done; })) return;
-    std::fprintf(stderr, "virtual hidraw directory %s still mounted after %llds: giving up\n", mountpoint.c_str(),
-                 static_cast<long long>(lifetime.count()));
+    std::fprintf(stderr, "virtual hidraw directory %s still mounted after %llds: giving up\n",
+                 mountpoint.c_str(), static_cast<long long>(lifetime.count()));
     std::abort();
   });
   return directory;

@@ -29,9 +29,9 @@ struct VirtualHidrawNode {
   std::vector<std::uint8_t> descriptor;
   // What HIDIOCGRAWUNIQ answers; none makes the ioctl fail, as on kernels that lack it.
   std::optional<std::string> uniq;
-  int openError = 0;                        // when set, every open fails with this errno
-  std::chrono::milliseconds deniedFor{0};   // open fails with EACCES this long after the node appears
-  std::chrono::seconds age{0};              // how long ago the node appeared, as its ctime shows
+  int openError = 0;                       // when set, every open fails with this errno
+  std::chrono::milliseconds deniedFor{0};  // open fails with EACCES this long after the node appears
+  std::chrono::seconds age{0};             // how long ago the node appeared, as its ctime shows
 
   // The controller's node: its identity, its descriptor and its serial number.
   static VirtualHidrawNode For(std::shared_ptr<SimController> controller, std::string name);
@@ -43,8 +43,8 @@ class VirtualHidrawDirectory {
  public:
   // Mounts an empty directory; null, with the reason in `whyNot`, when FUSE cannot be had here. Still
   // mounted after `lifetime`, it aborts the process rather than let a hung test turn unkillable.
-  static std::unique_ptr<VirtualHidrawDirectory> Mount(std::string& whyNot,
-                                                       std::chrono::seconds lifetime = std::chrono::seconds(90));
+  static std::unique_ptr<VirtualHidrawDirectory> Mount(
+      std::string& whyNot, std::chrono::seconds lifetime = std::chrono::seconds(90));
   // Unmounts, also with files still open: their operations then fail.
   ~VirtualHidrawDirectory();
   VirtualHidrawDirectory(const VirtualHidrawDirectory&) = delete;

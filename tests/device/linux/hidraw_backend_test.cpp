@@ -38,7 +38,8 @@ class HidrawLink : public FuseTest {
   }
 
   bool Discover() {
-    return FindAndOpenDevice(*backend_, slot_, [] { return true; }, Recorder());
+    return FindAndOpenDevice(
+        *backend_, slot_, [] { return true; }, Recorder());
   }
   MessageSink Recorder() {
     return [this](const std::string& text, MessageIcon) { messages_.push_back(text); };
@@ -63,14 +64,16 @@ class HidrawLink : public FuseTest {
 TEST_F(HidrawLink, DiscoveryPassesOverEveryDecoyToTheController) {
   auto controller = NewController();
   const std::uint16_t vendor = CONTROLLER_VENDOR_ID, product = CONTROLLER_PRODUCT_IDS[1];
-  VirtualHidrawNode busy = VirtualHidrawNode::Decoy("hidraw2", vendor, product, ControllerReportDescriptor({}));
+  VirtualHidrawNode busy =
+      VirtualHidrawNode::Decoy("hidraw2", vendor, product, ControllerReportDescriptor({}));
   busy.openError = EBUSY;
   directory().Add(VirtualHidrawNode::Decoy("hidraw0", 0x046D, 0xC52B, BootKeyboard()));
   directory().Add(VirtualHidrawNode::Decoy("hidraw1", vendor, product, VendorFeatureCollection()));
   directory().Add(busy);
   ControllerDescription secondUsage;
   secondUsage.usage = 0x0002;
-  directory().Add(VirtualHidrawNode::Decoy("hidraw3", vendor, product, ControllerReportDescriptor(secondUsage)));
+  directory().Add(
+      VirtualHidrawNode::Decoy("hidraw3", vendor, product, ControllerReportDescriptor(secondUsage)));
   directory().Add(VirtualHidrawNode::Decoy("hidraw4", vendor, product, Bytes{0x05, 0x01}));  // unparsable
   directory().Add(VirtualHidrawNode::For(controller, "hidraw5"));
 
@@ -121,7 +124,8 @@ TEST_F(HidrawLink, NoDevicesAndNoDirectoryAreDifferentFailures) {
   EXPECT_TRUE(messages_.empty());
 
   auto missing = MakeHidrawBackend(MakeDirectorySource(directory().path() + "/absent"));
-  EXPECT_FALSE(FindAndOpenDevice(*missing, slot_, [] { return true; }, Recorder()));
+  EXPECT_FALSE(FindAndOpenDevice(
+      *missing, slot_, [] { return true; }, Recorder()));
   EXPECT_EQ(messages_, std::vector<std::string>{DISCOVERY_FAILED_MESSAGE});
 }
 
@@ -195,14 +199,26 @@ TEST_P(HidrawTransferFaults, FollowTheTransferRules) {
 INSTANTIATE_TEST_SUITE_P(
     HidrawLink, HidrawTransferFaults,
     testing::Values(
-        FaultCase{"writeTakesTooLong", FaultKind::WriteTimeout, {}, false,
+        FaultCase{"writeTakesTooLong",
+                  FaultKind::WriteTimeout,
+                  {},
+                  false,
                   {"Can't write to the device. \"DEVICE_TRANSFER_TIMEOUT\""}},
-        FaultCase{"writeRefused", FaultKind::WriteFailure, {}, false,
+        FaultCase{"writeRefused",
+                  FaultKind::WriteFailure,
+                  {},
+                  false,
                   {"Can't write to the device. \"DEVICE_TRANSFER_FAILED\""}},
-        FaultCase{"neverAnswered", FaultKind::ReadTimeout, {}, false,
+        FaultCase{"neverAnswered",
+                  FaultKind::ReadTimeout,
+                  {},
+                  false,
                   {"Can't read from the device. \"DEVICE_TRANSFER_TIMEOUT\""}},
         FaultCase{"answeredWithinTheWait", FaultKind::SlowReply, std::chrono::milliseconds(300), true, {}},
-        FaultCase{"answeredTooLate", FaultKind::SlowReply, std::chrono::milliseconds(1300), false,
+        FaultCase{"answeredTooLate",
+                  FaultKind::SlowReply,
+                  std::chrono::milliseconds(1300),
+                  false,
                   {"Can't read from the device. \"DEVICE_TRANSFER_TIMEOUT\""}},
         FaultCase{"noEcho", FaultKind::NoEcho, {}, false, {}},
         // The controller vanishes as it takes the request: the read completes empty, silently.
@@ -322,7 +338,8 @@ INSTANTIATE_TEST_SUITE_P(
     HidrawLink, FreshNodeAccess,
     testing::Values(
         // udev is still granting the session access as we look.
-        AccessCase{"grantedWhileWeRetry", std::chrono::milliseconds(120), 0, std::chrono::seconds(0), true, true},
+        AccessCase{"grantedWhileWeRetry", std::chrono::milliseconds(120), 0, std::chrono::seconds(0), true,
+                   true},
         AccessCase{"neverGranted", {}, EACCES, std::chrono::seconds(0), false, true},
         // A node that has refused us for an hour is not going to change its mind.
         AccessCase{"oldAndRefusing", {}, EACCES, std::chrono::seconds(3600), false, false},

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
 #include <string>
 
 #include "sim/fuse/virtual_hidraw.h"
@@ -62,8 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
                        MouseWithConsumerControl(),
                        {{0x01, 0x02, 7, 0, 0, {1}}, {0x0C, 0x01, 3, 0, 0, {2}}}},
         DescriptorCase{"vendorFeatures", VendorFeatureCollection(), {{0xFF00, 0x01, 0, 9, 33, {3, 4}}}},
-        DescriptorCase{"digitizerWithPushPopAnd32BitUsage", DigitizerWithPushPop(), {{0x0D, 0x04, 7, 0, 0, {1}}}},
-        DescriptorCase{"controller", ControllerReportDescriptor({}), {{0x00FF, 0x01, 64, 64, 0, {0x5A, 0xA5}}}},
+        DescriptorCase{
+            "digitizerWithPushPopAnd32BitUsage", DigitizerWithPushPop(), {{0x0D, 0x04, 7, 0, 0, {1}}}},
+        DescriptorCase{
+            "controller", ControllerReportDescriptor({}), {{0x00FF, 0x01, 64, 64, 0, {0x5A, 0xA5}}}},
         DescriptorCase{"controllerWithShortOutput",
                        ControllerReportDescriptor(WithOutputLength(33)),
                        {{0x00FF, 0x01, 64, 33, 0, {0x5A, 0xA5}}}},
@@ -75,19 +76,19 @@ INSTANTIATE_TEST_SUITE_P(
                         {0xFF00, 0x01, 0, 9, 33, {3, 4}}}},
         // A long item carries nothing we use and is stepped over whole.
         DescriptorCase{"longItemInside",
-                       Bytes{0x05, 0x01, 0x09, 0x02, 0xA1, 0x01, 0xFE, 0x03, 0x10, 0xA1, 0xC0, 0x81,
-                             0x75, 0x08, 0x95, 0x03, 0x81, 0x02, 0xC0},
+                       Bytes{0x05, 0x01, 0x09, 0x02, 0xA1, 0x01, 0xFE, 0x03, 0x10, 0xA1, 0xC0, 0x81, 0x75,
+                             0x08, 0x95, 0x03, 0x81, 0x02, 0xC0},
                        {{0x01, 0x02, 4, 0, 0, {}}}},
         // A 4-byte Usage Page and a 2-byte Report Count.
         DescriptorCase{"wideData",
-                       Bytes{0x07, 0x00, 0xFF, 0x00, 0x00, 0x09, 0x01, 0xA1, 0x01, 0x75, 0x08, 0x96, 0x00, 0x01,
-                             0x81, 0x02, 0xC0},
+                       Bytes{0x07, 0x00, 0xFF, 0x00, 0x00, 0x09, 0x01, 0xA1, 0x01, 0x75, 0x08, 0x96, 0x00,
+                             0x01, 0x81, 0x02, 0xC0},
                        {{0xFF00, 0x01, 257, 0, 0, {}}}},
         // The usage page in force when the usage was given names it, not a later one.
-        DescriptorCase{"usagePageOfTheUsage",
-                       Bytes{0x05, 0x0C, 0x09, 0x01, 0x05, 0x01, 0xA1, 0x01, 0x75, 0x08, 0x95, 0x01, 0x81, 0x02,
-                             0xC0},
-                       {{0x0C, 0x01, 2, 0, 0, {}}}}),
+        DescriptorCase{
+            "usagePageOfTheUsage",
+            Bytes{0x05, 0x0C, 0x09, 0x01, 0x05, 0x01, 0xA1, 0x01, 0x75, 0x08, 0x95, 0x01, 0x81, 0x02, 0xC0},
+            {{0x0C, 0x01, 2, 0, 0, {}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class MalformedDescriptors : public testing::TestWithParam<DescriptorCase> {};
@@ -112,21 +113,24 @@ INSTANTIATE_TEST_SUITE_P(
         DescriptorCase{"empty", {}, {}},
         DescriptorCase{"lastItemCutShort", BootKeyboard() + Bytes{0x06, 0x00}, {{0x01, 0x06, 9, 2, 0, {}}}},
         DescriptorCase{"endCollectionMissing", Truncated(BootKeyboard(), 1), {}},
-        DescriptorCase{"fourByteItemCutShort", Bytes{0x05, 0x01, 0x09, 0x06, 0xA1, 0x01, 0x97, 0x01, 0x00}, {}},
+        DescriptorCase{
+            "fourByteItemCutShort", Bytes{0x05, 0x01, 0x09, 0x06, 0xA1, 0x01, 0x97, 0x01, 0x00}, {}},
         DescriptorCase{"endCollectionWithoutCollection",
                        BootKeyboard() + Bytes{0xC0} + MouseWithConsumerControl(),
                        {{0x01, 0x06, 9, 2, 0, {}}}},
-        DescriptorCase{"popWithoutPush", BootKeyboard() + Bytes{0xB4} + VendorFeatureCollection(),
+        DescriptorCase{"popWithoutPush",
+                       BootKeyboard() + Bytes{0xB4} + VendorFeatureCollection(),
                        {{0x01, 0x06, 9, 2, 0, {}}}},
         DescriptorCase{"reportIdZero",
                        BootKeyboard() + Bytes{0x05, 0x01, 0x09, 0x02, 0xA1, 0x01, 0x85, 0x00, 0xC0},
                        {{0x01, 0x06, 9, 2, 0, {}}}},
-        DescriptorCase{"longItemRunsPastTheEnd", BootKeyboard() + Bytes{0xFE, 0x40, 0x10, 0x00},
+        DescriptorCase{"longItemRunsPastTheEnd",
+                       BootKeyboard() + Bytes{0xFE, 0x40, 0x10, 0x00},
                        {{0x01, 0x06, 9, 2, 0, {}}}},
         // Sizes and counts of 2^32 - 1 bits each, twice over: the length saturates.
         DescriptorCase{"absurdSizeAndCount",
-                       Bytes{0x05, 0x01, 0x09, 0x00, 0xA1, 0x01, 0x77, 0xFF, 0xFF, 0xFF, 0xFF, 0x97, 0xFF, 0xFF,
-                             0xFF, 0xFF, 0x81, 0x02, 0x81, 0x02, 0xC0},
+                       Bytes{0x05, 0x01, 0x09, 0x00, 0xA1, 0x01, 0x77, 0xFF, 0xFF, 0xFF, 0xFF,
+                             0x97, 0xFF, 0xFF, 0xFF, 0xFF, 0x81, 0x02, 0x81, 0x02, 0xC0},
                        {{0x01, 0x00, 0xFFFF, 0, 0, {}}}},
         // Reports outside every collection belong to none; a collection without usage is page 0.
         DescriptorCase{"mainItemsOutsideCollections",
@@ -134,6 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {{0x00, 0x00, 0, 5, 0, {}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ReportDescriptor, NullDataGivesNoCollections) { EXPECT_TRUE(ParseReportDescriptor(nullptr, 16).empty()); }
+TEST(ReportDescriptor, NullDataGivesNoCollections) {
+  EXPECT_TRUE(ParseReportDescriptor(nullptr, 16).empty());
+}
 
 }  // namespace

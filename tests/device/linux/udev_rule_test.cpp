@@ -36,8 +36,8 @@ TEST(UdevRule, SortsBeforeTheRulesThatActOnUaccess) {
 // One line per product id, each exactly of this form: sysfs spells the ids in lowercase hex ("7A01"
 // would never match), and no MODE or GROUP widens access beyond the seat's user.
 std::string ExpectedRule(std::uint16_t product) {
-  return "SUBSYSTEM==\"hidraw\", ATTRS{idVendor}==\"" + Hex4(CONTROLLER_VENDOR_ID) + "\", ATTRS{idProduct}==\"" +
-         Hex4(product) + "\", TAG+=\"uaccess\"";
+  return "SUBSYSTEM==\"hidraw\", ATTRS{idVendor}==\"" + Hex4(CONTROLLER_VENDOR_ID) +
+         "\", ATTRS{idProduct}==\"" + Hex4(product) + "\", TAG+=\"uaccess\"";
 }
 
 TEST(UdevRule, TagsEveryConfiguredControllerForTheSeatUserAndNothingElse) {

@@ -33,10 +33,11 @@ class UdevTestbed : public testing::Test {
 
   // A USB HID device with one hidraw node; returns the node's sysfs path.
   std::string AddHidraw(const char* hidName, const char* uniq, const char* node, const char* devnum) {
-    gchar* hid = umockdev_testbed_add_device(testbed_, "hid", hidName, nullptr, nullptr, "HID_UNIQ", uniq, nullptr);
+    gchar* hid =
+        umockdev_testbed_add_device(testbed_, "hid", hidName, nullptr, nullptr, "HID_UNIQ", uniq, nullptr);
     const std::string devname = std::string("/dev/") + node;
-    gchar* hidraw = umockdev_testbed_add_device(testbed_, "hidraw", node, hid, "dev", devnum, nullptr, "DEVNAME",
-                                                devname.c_str(), nullptr);
+    gchar* hidraw = umockdev_testbed_add_device(testbed_, "hidraw", node, hid, "dev", devnum, nullptr,
+                                                "DEVNAME", devname.c_str(), nullptr);
     const std::string syspath = hidraw;
     g_free(hid);
     g_free(hidraw);

@@ -160,7 +160,8 @@ TEST_F(VirtualHidraw, AnUnpluggedControllerFailsLikeAVanishedDevice) {
 
   controller_->Replug();
   EXPECT_EQ(Listing(directory().path()), std::set<std::string>{"hidraw0"});
-  EXPECT_EQ(::read(fd.get(), report.data(), report.size()), -1) << "an open from before the unplug stays dead";
+  EXPECT_EQ(::read(fd.get(), report.data(), report.size()), -1)
+      << "an open from before the unplug stays dead";
   Fd fresh(::open(PathOf("hidraw0").c_str(), O_RDWR));
   ASSERT_TRUE(WriteFrame(fresh.get(), CMD_QUERY_PARAMETERS));
   EXPECT_EQ(::read(fresh.get(), report.data(), report.size()), 64);
