@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -21,6 +22,10 @@
 
 namespace {
 
+// How long a node that has just appeared may keep refusing us, and how recently it must have changed
+// (its ctime moves when udev sets its permissions) to count as just appeared.
+constexpr std::chrono::milliseconds FRESH_NODE_ACCESS_RETRY{300};
+constexpr std::chrono::seconds FRESH_NODE_AGE{2};
 constexpr std::chrono::milliseconds ACCESS_RETRY_PAUSE{20};
 constexpr std::size_t SERIAL_BUFFER_SIZE = 256;
 

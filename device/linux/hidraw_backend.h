@@ -5,19 +5,16 @@
 // collections include the controller's (usage page 0x00FF, usage 0x0001) reports that collection's
 // capabilities, and its reads drop the input reports of the other collections, as a handle to the one
 // collection would never see them. Any other node reports its first collection.
+//
+// A node that has only just appeared may refuse us (EACCES) for a moment while udev grants the
+// session its access rights; opening it is retried for about 300 ms. A node that has refused us all
+// along is given up at once, so that discovery does not stall on every root-only hidraw node.
 #pragma once
 
-#include <chrono>
 #include <memory>
 
 #include "device/hid_transport.h"
 #include "device/linux/hidraw_source.h"
-
-// How long a node that has just appeared keeps refusing us (EACCES) before we believe it: udev may
-// still be granting the session its access rights.
-constexpr std::chrono::milliseconds FRESH_NODE_ACCESS_RETRY{300};
-// How recently a node must have changed to count as just appeared.
-constexpr std::chrono::seconds FRESH_NODE_AGE{2};
 
 // The real thing: udev's hidraw subsystem.
 std::unique_ptr<HidBackend> MakeHidrawBackend();

@@ -58,6 +58,15 @@ TEST_F(UdevTestbed, ListsHidrawNodesByKernelDevicePath) {
   EXPECT_EQ(*nodes, (HidrawNodeList{"/dev/hidraw5", "/dev/hidraw0", "/dev/hidraw2"}));
 }
 
+TEST_F(UdevTestbed, ANodeWithoutADevnodeHasNoPath) {
+  AddHidraw("0003:1209:7A01.0001", "TC-1", "hidraw0", "241:0");
+  gchar* hid = umockdev_testbed_add_device(testbed_, "hid", "0003:1209:7A02.0002", nullptr, nullptr, nullptr);
+  gchar* hidraw = umockdev_testbed_add_device(testbed_, "hidraw", "hidraw1", hid, nullptr, nullptr);
+  g_free(hid);
+  g_free(hidraw);
+  EXPECT_EQ(MakeUdevSource()->List(), (HidrawNodeList{"/dev/hidraw0", std::nullopt}));
+}
+
 TEST_F(UdevTestbed, FindsTheParentDevicesUniq) {
   AddHidraw("0003:1209:7A01.0001", "TC-4070-000123", "hidraw0", "241:0");
   AddHidraw("0003:046D:C52B.0002", "", "hidraw1", "241:1");
