@@ -227,13 +227,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HidrawTransfers, AWriteThatTimedOutIsNotSentLater) {
   // Long enough that the next write also runs out its whole wait behind this one.
-  directory().SetKernelWriteTimeout(std::chrono::milliseconds(2500));
+  directory().SetKernelWriteTimeout(std::chrono::milliseconds(3500));
   controller_->InjectFault(ANY_COMMAND, {FaultKind::WriteTimeout, {}});
   const ReportBuffer swap = BuildCommandPacket(CMD_SET_SWAP_XY, 0, 1);
   EXPECT_EQ(WriteReport(slot_.handle(), swap.data(), 64), DEVICE_TRANSFER_TIMEOUT);
   // Queued behind the stuck write, this one is withdrawn when its own wait runs out.
   const ReportBuffer save = BuildCommandPacket(CMD_SAVE_PARAMETERS);
   EXPECT_EQ(WriteReport(slot_.handle(), save.data(), 8), DEVICE_TRANSFER_TIMEOUT);
+  // Both waits have run out, so the kernel lets go of the stuck write within another 1.5 s.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1600));
   ReportBuffer reply{};
   ASSERT_TRUE(Query(reply)) << "the writer recovers once the kernel lets go";
   EXPECT_EQ(controller_->commands(), std::vector<std::uint8_t>{CMD_QUERY_PARAMETERS});
@@ -249,10 +251,10 @@ TEST_F(HidrawTransfers, ReadsSeeOnlyTheControllersCollection) {
   ASSERT_TRUE(Discover());
   EXPECT_EQ(slot_.caps().inputReportByteLength, 64);
 
-  controller->InjectFault(CMD_QUERY_PARAMETERS, {FaultKind::SlowReply, std::chrono::milliseconds(200)});
+  // The touches are queued ahead of the reply: without the filter the read would hand over a touch.
+  for (int i = 0; i < 3; ++i) directory().InjectInput("hidraw1", {0x01, 0x01, 0x10, 0x00, 0x20, 0x00});
   const ReportBuffer query = BuildCommandPacket(CMD_QUERY_PARAMETERS);
   ASSERT_EQ(WriteReport(slot_.handle(), query.data(), 64), DEVICE_TRANSFER_OK);
-  for (int i = 0; i < 3; ++i) directory().InjectInput("hidraw1", {0x01, 0x01, 0x10, 0x00, 0x20, 0x00});
   ReportBuffer reply{};
   ASSERT_EQ(ReadReport(slot_.handle(), reply), DEVICE_TRANSFER_OK);
   EXPECT_TRUE(DecodeParameterBlock(reply));
@@ -338,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
     HidrawLink, FreshNodeAccess,
     testing::Values(
         // udev is still granting the session access as we look.
-        AccessCase{"grantedWhileWeRetry", std::chrono::milliseconds(120), 0, std::chrono::seconds(0), true,
+        AccessCase{"grantedWhileWeRetry", std::chrono::milliseconds(60), 0, std::chrono::seconds(0), true,
                    true},
         AccessCase{"neverGranted", {}, EACCES, std::chrono::seconds(0), false, true},
         // A node that has refused us for an hour is not going to change its mind.

@@ -123,7 +123,7 @@ TEST_F(VirtualHidraw, HandsOutOneReportPerReadWithOrWithoutBlocking) {
 
 TEST_F(VirtualHidraw, PollWakesWhenALateReplyArrives) {
   Fd fd(::open(PathOf("hidraw0").c_str(), O_RDWR));
-  controller_->InjectFault(CMD_QUERY_PARAMETERS, {FaultKind::SlowReply, std::chrono::milliseconds(100)});
+  controller_->InjectFault(CMD_QUERY_PARAMETERS, {FaultKind::SlowReply, std::chrono::milliseconds(500)});
   ASSERT_TRUE(WriteFrame(fd.get(), CMD_QUERY_PARAMETERS));
   EXPECT_EQ(PollIn(fd.get(), 0), 0) << "the reply is not due yet";
   EXPECT_TRUE(PollIn(fd.get(), 10000) & POLLIN);
