@@ -243,8 +243,7 @@ void CCalibrationDlg::SetTimer(int timerId, std::chrono::milliseconds period) {
 void CCalibrationDlg::KillTimer(int timerId) { m_timers.at(timerId)->stop(); }
 
 bool CCalibrationDlg::Send(const ReportBuffer& request, ReportBuffer& reply) {
-  const std::uint16_t length = CommandWriteLength(request[1], m_panel.caps().outputReportByteLength);
-  return Transact(m_panel.linkServices(), m_panel.device(), request, length, reply);
+  return SendRequest(m_panel.linkServices(), m_panel.device(), m_panel.caps(), request, reply);
 }
 
 bool CCalibrationDlg::Send(const ReportBuffer& request) {

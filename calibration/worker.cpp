@@ -85,8 +85,7 @@ void ShowTransferMessage(Run& run, const std::string& text) {
 
 bool SendCommand(Run& run, const ReportBuffer& request) {
   ReportBuffer reply{};
-  const std::uint16_t length = CommandWriteLength(request[1], run.panel.caps().outputReportByteLength);
-  return Transact(run.panel.linkServices(), run.panel.device(), request, length, reply);
+  return SendRequest(run.panel.linkServices(), run.panel.device(), run.panel.caps(), request, reply);
 }
 
 // An empty report means the controller was lost or restarted. False when the run is over: the

@@ -127,10 +127,15 @@ bool Transact(const LinkServices& services, const DeviceHandle& device, const Re
   return result.echoed;
 }
 
+bool SendRequest(const LinkServices& services, const DeviceHandle& device, const HidCaps& caps,
+                 const ReportBuffer& request, ReportBuffer& reply) {
+  return Transact(services, device, request, CommandWriteLength(request[1], caps.outputReportByteLength), reply);
+}
+
 bool SendSaveCommand(const LinkServices& services, const DeviceHandle& device) {
-  const ReportBuffer request = BuildCommandPacket(CMD_SAVE_PARAMETERS);
   ReportBuffer reply{};
-  return Transact(services, device, request, CommandWriteLength(CMD_SAVE_PARAMETERS, 0), reply);
+  // The save frame's length is fixed, whatever the collection.
+  return SendRequest(services, device, HidCaps{}, BuildCommandPacket(CMD_SAVE_PARAMETERS), reply);
 }
 
 DeviceHandle DeviceSlot::handle() const {

@@ -61,6 +61,9 @@ std::uint8_t ReadReport(const DeviceHandle& device, ReportBuffer& buffer);
 // Shows the write or read message for a failed transfer; a missing echo is silent.
 bool Transact(const LinkServices& services, const DeviceHandle& device, const ReportBuffer& request,
               std::uint16_t writeLength, ReportBuffer& reply);
+// Transact with the write length the request's command takes on a collection with `caps`.
+bool SendRequest(const LinkServices& services, const DeviceHandle& device, const HidCaps& caps,
+                 const ReportBuffer& request, ReportBuffer& reply);
 bool SendSaveCommand(const LinkServices& services, const DeviceHandle& device);
 
 // The texts Transact shows for a failed write or read with the given code.

@@ -16,8 +16,7 @@ std::uint8_t LowByte(std::int32_t value) { return static_cast<std::uint8_t>(valu
 
 bool CTactoraDlg::Request(const ReportBuffer& request, ReportBuffer& reply) {
   reply.fill(0);
-  return Transact(m_services, device(), request,
-                  CommandWriteLength(request[1], caps().outputReportByteLength), reply);
+  return SendRequest(m_services, device(), caps(), request, reply);
 }
 
 bool CTactoraDlg::Request(const ReportBuffer& request) {
