@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "calibration/calibration_dlg.h"
+#include "calibration/dialog/calibration_dlg.h"
 #include "device/hid_transport.h"
 
 class CTactoraDlg;

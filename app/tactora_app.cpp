@@ -1,7 +1,7 @@
 #include "app/tactora_app.h"
 
 #include "app/device_environment.h"
-#include "app/ui_thread.h"
+#include "ui/ui_thread.h"
 #include "panel/main_icon.h"
 #include "panel/tactora_dlg.h"
 

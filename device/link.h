@@ -77,7 +77,6 @@ class DeviceSlot {
   DeviceSlot() : lock_(std::make_shared<FairMutex>()) {}
   DeviceHandle handle() const;
   HidCaps caps() const;
-  bool registered() const;
 
  private:
   friend bool FindAndOpenDevice(HidBackend&, DeviceSlot&, const std::function<bool()>&, const MessageSink&);
@@ -98,7 +97,3 @@ bool FindAndOpenDevice(HidBackend& backend, DeviceSlot& slot, const std::functio
 
 // The serial number of the open collection as UTF-8 text, or none when it cannot be read.
 std::optional<std::string> ReadSerialNumber(const DeviceHandle& device);
-
-// UTF-16 to UTF-8 as the serial number buffer holds it: stops at the first NUL or after 127 code
-// units, turns unpaired surrogates into U+FFFD, and keeps the text within 255 bytes.
-std::string SerialToNarrowText(std::u16string_view serial);

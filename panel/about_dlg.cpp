@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 
-#include "app/build_time.h"
+#include "ui/build_time.h"
 #include "panel/control_ids.h"
 #include "panel/dialog_template.h"
 #include "panel/main_icon.h"

@@ -2,7 +2,7 @@
 // runs, then switched back on, and whatever the controller then holds is committed.
 #include <QSlider>
 
-#include "app/message_box.h"
+#include "ui/message_box.h"
 #include "panel/tactora_dlg.h"
 
 namespace {

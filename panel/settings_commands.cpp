@@ -4,7 +4,7 @@
 // either way: nothing is re-read from the controller afterwards.
 #include <QSlider>
 
-#include "app/message_box.h"
+#include "ui/message_box.h"
 #include "panel/control_sets.h"
 #include "panel/tactora_dlg.h"
 

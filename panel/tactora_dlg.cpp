@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "app/build_time.h"
-#include "app/message_box.h"
-#include "app/ui_thread.h"
+#include "ui/build_time.h"
+#include "ui/message_box.h"
+#include "ui/ui_thread.h"
 #include "panel/about_dlg.h"
 #include "panel/control_ids.h"
 #include "panel/control_sets.h"

@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-#include "calibration/calibration_dlg.h"
+#include "calibration/dialog/calibration_dlg.h"
 #include "device/link.h"
 
 class QMenu;

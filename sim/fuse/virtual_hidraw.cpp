@@ -25,7 +25,7 @@
 #include <thread>
 #include <utility>
 
-#include "device/link.h"
+#include "device/serial_text.h"
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #include <sanitizer/common_interface_defs.h>

@@ -1,74 +1,11 @@
-// The application name, the build time and the command line.
+// The command line.
 #include <gtest/gtest.h>
 
 #include <QStringList>
-#include <cctype>
 
-#include "app/app_name.h"
-#include "app/build_time.h"
 #include "app/tactora_app.h"
 
 namespace {
-
-struct NameCase {
-  const char* path;
-  const char* name;
-};
-
-class ApplicationNames : public testing::TestWithParam<NameCase> {};
-
-TEST_P(ApplicationNames, AreTheFileNameWithoutItsLastExtension) {
-  EXPECT_EQ(ApplicationNameFromPath(GetParam().path), GetParam().name);
-}
-
-INSTANTIATE_TEST_SUITE_P(App, ApplicationNames,
-                         testing::Values(NameCase{"/usr/bin/Tactora", "Tactora"},
-                                         NameCase{"C:/Program Files/Tactora/Tactora.exe", "Tactora"},
-                                         NameCase{"/opt/tools/touch.panel.bin", "touch.panel"},
-                                         NameCase{"Tactora", "Tactora"}),
-                         [](const auto& info) { return "Path" + std::to_string(info.index); });
-
-TEST(ApplicationName, IsThatOfTheRunningExecutable) { EXPECT_EQ(ApplicationName(), "app_tests"); }
-
-struct BuildTimeCase {
-  const char* date;
-  const char* time;
-  const char* formatted;
-};
-
-class BuildTimes : public testing::TestWithParam<BuildTimeCase> {};
-
-TEST_P(BuildTimes, AreFormattedWithTheirWeekday) {
-  EXPECT_EQ(FormatBuildTime(GetParam().date, GetParam().time), GetParam().formatted);
-}
-
-INSTANTIATE_TEST_SUITE_P(App, BuildTimes,
-                         testing::Values(BuildTimeCase{"Jan  5 2024", "09:03:07", "Fri Jan 05 09:03:07 2024"},
-                                         BuildTimeCase{"Feb 29 2024", "23:59:59", "Thu Feb 29 23:59:59 2024"},
-                                         BuildTimeCase{"Dec 31 1999", "00:00:00", "Fri Dec 31 00:00:00 1999"},
-                                         BuildTimeCase{"Sep 16 2026", "12:00:00", "Wed Sep 16 12:00:00 2026"},
-                                         BuildTimeCase{"Feb 29 2023", "10:00:00", ""},
-                                         BuildTimeCase{"Foo 12 2024", "10:00:00", ""},
-                                         BuildTimeCase{"Jan 12", "10:00:00", ""}),
-                         [](const auto& info) { return "Date" + std::to_string(info.index); });
-
-// "Ddd Mmm dd hh:mm:ss yyyy": 'A' an upper-case letter, 'a' a lower-case one, '9' a digit.
-bool HasForm(const std::string& text, const std::string& form) {
-  if (text.size() != form.size()) return false;
-  for (std::size_t i = 0; i < form.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    const bool fits = form[i] == 'A'   ? std::isupper(c)
-                      : form[i] == 'a' ? std::islower(c)
-                      : form[i] == '9' ? std::isdigit(c)
-                                       : text[i] == form[i];
-    if (!fits) return false;
-  }
-  return true;
-}
-
-TEST(BuildTime, HasTheFormOfATimestamp) {
-  EXPECT_TRUE(HasForm(g_strBuildTime, "Aaa Aaa 99 99:99:99 9999")) << g_strBuildTime;
-}
 
 struct ArgumentsCase {
   QStringList arguments;

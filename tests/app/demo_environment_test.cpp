@@ -9,7 +9,7 @@
 #include <QSlider>
 
 #include "app/device_environment.h"
-#include "message_recorder.h"
+#include "tests/support/message_recorder.h"
 #include "panel/control_ids.h"
 #include "panel/tactora_dlg.h"
 

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "tests/calibration/case_name.h"
+#include "tests/support/case_name.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "calibration/calibration_state.h"
 #include "tests/calibration/calibration_rig.h"
-#include "tests/calibration/case_name.h"
+#include "tests/support/case_name.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "link_fixture.h"
+#include "tests/device/link_fixture.h"
 
 namespace {
 

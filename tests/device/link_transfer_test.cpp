@@ -3,7 +3,7 @@
 #include <atomic>
 #include <thread>
 
-#include "link_fixture.h"
+#include "tests/device/link_fixture.h"
 
 namespace {
 

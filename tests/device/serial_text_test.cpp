@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "device/link.h"
+#include "device/serial_text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/build_time.h"
+#include "ui/build_time.h"
 #include "panel/control_ids.h"
 #include "panel/dialog_template.h"
 #include "panel/dialog_units.h"

@@ -7,7 +7,7 @@
 
 #include "calibration/calibration_ids.h"
 #include "calibration/calibration_state.h"
-#include "panel_fixture.h"
+#include "tests/panel/panel_fixture.h"
 
 namespace {
 

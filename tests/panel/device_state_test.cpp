@@ -4,9 +4,9 @@
 #include <QEvent>
 #include <thread>
 
-#include "app/build_time.h"
+#include "ui/build_time.h"
 #include "panel/control_sets.h"
-#include "panel_fixture.h"
+#include "tests/panel/panel_fixture.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "panel/about_dlg.h"
 #include "panel/dialog_units.h"
-#include "panel_fixture.h"
+#include "tests/panel/panel_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "panel_fixture.h"
+#include "tests/panel/panel_fixture.h"
 
 #include <QTest>
 #include <algorithm>

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "message_recorder.h"
+#include "tests/support/message_recorder.h"
 #include "panel/control_ids.h"
 #include "panel/tactora_dlg.h"
 #include "sim/controller.h"

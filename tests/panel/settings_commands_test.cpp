@@ -3,7 +3,7 @@
 #include <QTest>
 #include <functional>
 
-#include "panel_fixture.h"
+#include "tests/panel/panel_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "panel/trackbar_notifier.h"
-#include "panel_fixture.h"
+#include "tests/panel/panel_fixture.h"
 
 namespace {
 

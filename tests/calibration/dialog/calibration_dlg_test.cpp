@@ -6,7 +6,7 @@
 #include "calibration/calibration_ids.h"
 #include "calibration/calibration_state.h"
 #include "calibration/worker.h"
-#include "dialog_fixture.h"
+#include "tests/calibration/dialog/dialog_fixture.h"
 
 namespace {
 

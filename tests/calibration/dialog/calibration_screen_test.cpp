@@ -1,5 +1,5 @@
 // Paints the calibration screen into an image, state by state, and checks the pixels that matter.
-#include "calibration/calibration_screen.h"
+#include "calibration/dialog/calibration_screen.h"
 
 #include <gtest/gtest.h>
 

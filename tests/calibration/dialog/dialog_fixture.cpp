@@ -1,4 +1,4 @@
-#include "dialog_fixture.h"
+#include "tests/calibration/dialog/dialog_fixture.h"
 
 #include <QEventLoop>
 #include <QPushButton>

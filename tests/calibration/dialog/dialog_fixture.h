@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "calibration/calibration_dlg.h"
-#include "message_recorder.h"
-#include "sim_panel.h"
+#include "calibration/dialog/calibration_dlg.h"
+#include "tests/support/message_recorder.h"
+#include "tests/calibration/sim_panel.h"
 
 // Something to do once a condition holds, while the dialog runs.
 struct DriverStep {

@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "device/link.h"
-#include "tests/device/linux/descriptors.h"
-#include "tests/device/linux/fuse_fixture.h"
+#include "tests/support/descriptors.h"
+#include "tests/support/fuse_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/app_name.h"
+#include "ui/app_name.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

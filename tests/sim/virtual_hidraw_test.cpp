@@ -12,7 +12,7 @@
 #include <cstring>
 #include <set>
 
-#include "tests/device/linux/fuse_fixture.h"
+#include "tests/support/fuse_fixture.h"
 
 namespace {
 

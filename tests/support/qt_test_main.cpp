@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "app/ui_thread.h"
+#include "ui/ui_thread.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -13,7 +13,7 @@
 #include <thread>
 #include <utility>
 
-#include "calibration/geometry.h"
+#include "calibration/dialog/geometry.h"
 #include "calibration/worker.h"
 
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "app/build_time.h"
+#include "ui/build_time.h"
 
 #include <array>
 #include <charconv>

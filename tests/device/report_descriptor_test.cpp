@@ -6,7 +6,7 @@
 #include <string>
 
 #include "sim/fuse/virtual_hidraw.h"
-#include "tests/device/linux/descriptors.h"
+#include "tests/support/descriptors.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "app/message_box.h"
+#include "ui/message_box.h"
 
 #include <QMessageBox>
 #include <utility>
 
-#include "app/app_name.h"
-#include "app/ui_thread.h"
+#include "ui/app_name.h"
+#include "ui/ui_thread.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "calibration/geometry.h"
+#include "calibration/dialog/geometry.h"
 
 CalibrationGeometry ComputeGeometry(int width, int height) {
   CalibrationGeometry g;

@@ -1,5 +1,5 @@
 // The real message box, and the hop from a worker thread to the UI thread.
-#include "app/message_box.h"
+#include "ui/message_box.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <atomic>
 #include <thread>
 
-#include "app/app_name.h"
-#include "message_recorder.h"
+#include "ui/app_name.h"
+#include "tests/support/message_recorder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "calibration/calibration_screen.h"
+#include "calibration/dialog/calibration_screen.h"
 
 #include <QPainter>
 #include <QString>

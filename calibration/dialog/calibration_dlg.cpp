@@ -1,4 +1,4 @@
-#include "calibration/calibration_dlg.h"
+#include "calibration/dialog/calibration_dlg.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -9,10 +9,10 @@
 #include <QThread>
 #include <QTimer>
 
-#include "app/message_box.h"
-#include "app/ui_thread.h"
+#include "ui/message_box.h"
+#include "ui/ui_thread.h"
 #include "calibration/calibration_ids.h"
-#include "calibration/calibration_screen.h"
+#include "calibration/dialog/calibration_screen.h"
 #include "calibration/calibration_state.h"
 
 namespace {

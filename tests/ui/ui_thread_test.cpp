@@ -1,5 +1,5 @@
 // Calls handed from other threads to the UI thread.
-#include "app/ui_thread.h"
+#include "ui/ui_thread.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <QFont>
 
-#include "calibration/geometry.h"
+#include "calibration/dialog/geometry.h"
 
 class QPainter;
 

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/message_box.h"
+#include "ui/message_box.h"
 
 struct RecordedMessage {
   std::string text;
