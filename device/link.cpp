@@ -51,8 +51,9 @@ struct TransactionResult {
   bool echoed = false;
 };
 
-TransactionResult TransactLocked(const LinkServices& services, OpenDevice& device, const ReportBuffer& request,
-                                 std::uint16_t writeLength, ReportBuffer& reply) {
+TransactionResult TransactLocked(const LinkServices& services, OpenDevice& device,
+                                 const ReportBuffer& request, std::uint16_t writeLength,
+                                 ReportBuffer& reply) {
   const std::uint8_t written = WriteLocked(device, request.data(), writeLength);
   if (written != DEVICE_TRANSFER_OK) return {WriteFailureMessage(written), false};
   services.clock->SleepFor(TRANSACTION_PAUSE);
@@ -62,13 +63,15 @@ TransactionResult TransactLocked(const LinkServices& services, OpenDevice& devic
 }
 
 // The controller's capabilities when `candidate` is the controller's collection.
-std::optional<HidCaps> MatchController(HidConnection& candidate, const std::optional<HidAttributes>& attributes) {
+std::optional<HidCaps> MatchController(HidConnection& candidate,
+                                       const std::optional<HidAttributes>& attributes) {
   if (!attributes || attributes->vendorId != CONTROLLER_VENDOR_ID) return std::nullopt;
   if (std::find(CONTROLLER_PRODUCT_IDS.begin(), CONTROLLER_PRODUCT_IDS.end(), attributes->productId) ==
       CONTROLLER_PRODUCT_IDS.end())
     return std::nullopt;
   const std::optional<HidCaps> caps = candidate.Capabilities();
-  if (!caps || caps->usagePage != CONTROLLER_USAGE_PAGE || caps->usage != CONTROLLER_USAGE) return std::nullopt;
+  if (!caps || caps->usagePage != CONTROLLER_USAGE_PAGE || caps->usage != CONTROLLER_USAGE)
+    return std::nullopt;
   // Every request is built in a 64-byte buffer; a collection that wants longer output reports
   // would make each write read past it, so it cannot be the controller we speak to.
   if (caps->outputReportByteLength > REPORT_BUFFER_SIZE) return std::nullopt;
@@ -98,9 +101,13 @@ std::optional<Candidate> SearchForController(HidInterfaceList& interfaces, HidBa
 
 }  // namespace
 
-std::string WriteFailureMessage(std::uint8_t code) { return "Can't write to the device. " + QuotedCodeName(code); }
+std::string WriteFailureMessage(std::uint8_t code) {
+  return "Can't write to the device. " + QuotedCodeName(code);
+}
 
-std::string ReadFailureMessage(std::uint8_t code) { return "Can't read from the device. " + QuotedCodeName(code); }
+std::string ReadFailureMessage(std::uint8_t code) {
+  return "Can't read from the device. " + QuotedCodeName(code);
+}
 
 std::uint8_t WriteReport(const DeviceHandle& device, const std::uint8_t* buffer, std::size_t length) {
   if (!device) return DEVICE_TRANSFER_FAILED;
@@ -124,13 +131,15 @@ bool Transact(const LinkServices& services, const DeviceHandle& device, const Re
     result = TransactLocked(services, *device, request, writeLength, reply);
   }
   // Shown with the lock released: the box can stay open for as long as the user likes.
-  if (result.failureMessage && services.showMessage) services.showMessage(*result.failureMessage, MessageIcon::Warning);
+  if (result.failureMessage && services.showMessage)
+    services.showMessage(*result.failureMessage, MessageIcon::Warning);
   return result.echoed;
 }
 
 bool SendRequest(const LinkServices& services, const DeviceHandle& device, const HidCaps& caps,
                  const ReportBuffer& request, ReportBuffer& reply) {
-  return Transact(services, device, request, CommandWriteLength(request[1], caps.outputReportByteLength), reply);
+  return Transact(services, device, request, CommandWriteLength(request[1], caps.outputReportByteLength),
+                  reply);
 }
 
 bool SendSaveCommand(const LinkServices& services, const DeviceHandle& device) {
@@ -149,7 +158,8 @@ HidCaps DeviceSlot::caps() const {
   return caps_;
 }
 
-bool FindAndOpenDevice(HidBackend& backend, DeviceSlot& slot, const std::function<bool()>& registerForNotifications,
+bool FindAndOpenDevice(HidBackend& backend, DeviceSlot& slot,
+                       const std::function<bool()>& registerForNotifications,
                        const MessageSink& showMessage) {
   std::unique_lock<FairMutex> transfers(*slot.lock_);
   std::unique_ptr<HidInterfaceList> interfaces = backend.Enumerate();
