@@ -8,8 +8,6 @@ std::uint16_t BigEndianWord(const ReportBuffer& buffer, std::size_t offset) {
   return static_cast<std::uint16_t>(buffer[offset] * 256 + buffer[offset + 1]);
 }
 
-std::uint8_t LowByte(std::int32_t value) { return static_cast<std::uint8_t>(value & 0xFF); }
-
 }  // namespace
 
 ReportBuffer BuildCommandPacket(std::uint8_t command, std::uint8_t d0, std::uint8_t d1, std::uint8_t d2,
@@ -50,17 +48,23 @@ std::array<std::uint8_t, 5> EncodeAxisCalibration(const AxisCalibration& axis) {
           LowByte(axis.mirror)};
 }
 
-std::uint8_t DelayCodeFromPosition(int position) { return static_cast<std::uint8_t>((2 * position + 50) & 0xFF); }
+std::uint8_t DelayCodeFromPosition(int position) {
+  return static_cast<std::uint8_t>((2 * position + 50) & 0xFF);
+}
 
 int PositionFromDelayCode(std::uint8_t code) { return (static_cast<int>(code) - 50) / 2; }
 
 std::optional<ParameterBlock> DecodeParameterBlock(const ReportBuffer& reply) {
   if (reply[0] != REPLY_HEADER || reply[1] != CMD_QUERY_PARAMETERS) return std::nullopt;
   namespace at = parameter_offset;
-  return ParameterBlock{BigEndianWord(reply, at::X_SCALE),  BigEndianWord(reply, at::X_OFFSET),
-                        BigEndianWord(reply, at::X_MIRROR), BigEndianWord(reply, at::SWAP_XY),
-                        BigEndianWord(reply, at::Y_SCALE),  BigEndianWord(reply, at::Y_OFFSET),
-                        BigEndianWord(reply, at::Y_MIRROR), BigEndianWord(reply, at::TOUCH_MODE),
+  return ParameterBlock{BigEndianWord(reply, at::X_SCALE),
+                        BigEndianWord(reply, at::X_OFFSET),
+                        BigEndianWord(reply, at::X_MIRROR),
+                        BigEndianWord(reply, at::SWAP_XY),
+                        BigEndianWord(reply, at::Y_SCALE),
+                        BigEndianWord(reply, at::Y_OFFSET),
+                        BigEndianWord(reply, at::Y_MIRROR),
+                        BigEndianWord(reply, at::TOUCH_MODE),
                         reply[at::RIGHT_CLICK]};
 }
 

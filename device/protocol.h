@@ -82,3 +82,6 @@ TouchSample DecodeTouchSample(const ReportBuffer& report);
 ReportBuffer BuildAxisCalibrationPacket(std::uint8_t command, const AxisCalibration& axis);
 
 bool IsTouchUp(std::uint8_t event);
+
+// The low 8 bits, as the controller takes a value that the system keeps wider.
+constexpr std::uint8_t LowByte(std::int32_t value) { return static_cast<std::uint8_t>(value & 0xFF); }

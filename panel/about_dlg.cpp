@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QMenu>
 
-#include "ui/build_time.h"
 #include "panel/control_ids.h"
 #include "panel/dialog_template.h"
 #include "panel/main_icon.h"
+#include "ui/build_time.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // runs, then switched back on, and whatever the controller then holds is committed.
 #include <QSlider>
 
-#include "ui/message_box.h"
 #include "panel/tactora_dlg.h"
+#include "ui/message_box.h"
 
 namespace {
 
@@ -43,8 +43,8 @@ void CTactoraDlg::OnCalibration() {
     dlg.DoModal();
   }
   // The member, not the check box: the user cannot have changed it while the dialog ran.
-  if (m_bRightClick &&
-      !Request(BuildCommandPacket(CMD_SET_RIGHT_CLICK, 0, DelayCodeFromPosition(m_sliderDelay->sliderPosition()))))
+  if (m_bRightClick && !Request(BuildCommandPacket(CMD_SET_RIGHT_CLICK, 0,
+                                                   DelayCodeFromPosition(m_sliderDelay->sliderPosition()))))
     return;
   SendSaveCommand(m_services, device());
   RefreshFromDevice();

@@ -8,15 +8,15 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "ui/build_time.h"
-#include "ui/message_box.h"
-#include "ui/ui_thread.h"
 #include "panel/about_dlg.h"
 #include "panel/control_ids.h"
 #include "panel/control_sets.h"
 #include "panel/dialog_template.h"
 #include "panel/main_icon.h"
 #include "panel/trackbar_notifier.h"
+#include "ui/build_time.h"
+#include "ui/message_box.h"
+#include "ui/ui_thread.h"
 
 namespace {
 
@@ -134,10 +134,7 @@ void CTactoraDlg::ConnectOrShowNoDevice() {
 }
 
 bool CTactoraDlg::FindAndOpenDevice() {
-  return ::FindAndOpenDevice(m_backend, m_device, m_registerForNotifications,
-                             [this](const std::string& text, MessageIcon icon) {
-                               AppMessageBox(this, QString::fromStdString(text), icon);
-                             });
+  return ::FindAndOpenDevice(m_backend, m_device, m_registerForNotifications, m_services.showMessage);
 }
 
 bool CTactoraDlg::ShowSerialNumber() {
@@ -162,11 +159,11 @@ void CTactoraDlg::EnableControlsForDevice() {
 }
 
 bool CTactoraDlg::RefreshFromDevice() {
-  ReportBuffer reply{};
-  if (!Request(BuildCommandPacket(CMD_QUERY_PARAMETERS), reply)) return false;
+  const ParameterQuery query = QueryParameters(Link());
+  if (!query.answered) return false;
   // A reply that is not a parameter block leaves the members as they are; the controls are
   // rewritten from them all the same.
-  if (const std::optional<ParameterBlock> block = DecodeParameterBlock(reply)) ApplyParameters(*block);
+  if (query.block) ApplyParameters(*query.block);
   UpdateData(false);
   return true;
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "calibration/dialog/calibration_dlg.h"
+#include "control/settings.h"
 #include "device/link.h"
 
 class QMenu;
@@ -49,7 +50,9 @@ class CTactoraDlg : public QDialog {
   // The panel's stand-in for the window menu: right-click on the panel or the Menu key.
   QMenu* windowMenu() const { return m_windowMenu; }
   // Lets a press on the calibration screen stand in for a finger (demo mode).
-  void SetCalibrationFinger(CCalibrationDlg::FingerHandler finger) { m_calibrationFinger = std::move(finger); }
+  void SetCalibrationFinger(CCalibrationDlg::FingerHandler finger) {
+    m_calibrationFinger = std::move(finger);
+  }
 
  public slots:
   void OnSysCommand(unsigned nID, std::intptr_t lParam);
@@ -93,10 +96,10 @@ class CTactoraDlg : public QDialog {
   int SelectedTouchMode() const;
   void SelectTouchMode(int index);
   void ShowPanelMessage(const char* text);
+  // The open controller as the setting sequences reach it.
+  ControllerLink Link() const;
   // One request through the transaction, written with the length its command takes.
-  bool Request(const ReportBuffer& request, ReportBuffer& reply);
   bool Request(const ReportBuffer& request);
-  void SendMirror(std::uint8_t setCommand, std::int32_t mirror, const char* headerMessage);
 
   HidBackend& m_backend;
   std::function<bool()> m_registerForNotifications;

@@ -1,0 +1,91 @@
+#include "control/settings.h"
+
+namespace {
+
+// One frame of a sequence, written with the length its command takes; true when it was taken.
+bool Send(const ControllerLink& link, const ReportBuffer& request, ReportBuffer& reply) {
+  reply.fill(0);
+  return SendRequest(link.services, link.device, link.caps, request, reply);
+}
+
+bool Send(const ControllerLink& link, const ReportBuffer& request) {
+  ReportBuffer reply{};
+  return Send(link, request, reply);
+}
+
+SettingOutcome FrameFailed(std::uint8_t command) { return {SettingStatus::FrameFailed, command}; }
+
+SettingOutcome Commit(const ControllerLink& link) {
+  return {SendSaveCommand(link.services, link.device) ? SettingStatus::Saved : SettingStatus::SaveFailed};
+}
+
+// One setting frame, then the save.
+SettingOutcome ApplyAndCommit(const ControllerLink& link, const ReportBuffer& request,
+                              const std::function<void()>& applied = {}) {
+  if (!Send(link, request)) return FrameFailed(request[1]);
+  if (applied) applied();
+  return Commit(link);
+}
+
+// Queries the parameter block a sequence works from; none, with the outcome to stop with, when
+// it cannot be had.
+std::optional<ParameterBlock> QueryForSequence(const ControllerLink& link, SettingOutcome& stop) {
+  const ParameterQuery query = QueryParameters(link);
+  if (!query.answered)
+    stop = FrameFailed(CMD_QUERY_PARAMETERS);
+  else if (!query.block)
+    stop = {SettingStatus::NoParameterBlock};
+  return query.block;
+}
+
+}  // namespace
+
+ParameterQuery QueryParameters(const ControllerLink& link) {
+  ReportBuffer reply{};
+  if (!Send(link, BuildCommandPacket(CMD_QUERY_PARAMETERS), reply)) return {};
+  return {true, DecodeParameterBlock(reply)};
+}
+
+SettingOutcome SetTouchMode(const ControllerLink& link, std::int32_t touchMode) {
+  return ApplyAndCommit(link, BuildCommandPacket(CMD_SET_TOUCH_MODE, 0, LowByte(touchMode)));
+}
+
+SettingOutcome EnableRightClick(const ControllerLink& link, int delayPosition,
+                                const std::function<void()>& applied) {
+  return ApplyAndCommit(
+      link, BuildCommandPacket(CMD_SET_RIGHT_CLICK, 0, DelayCodeFromPosition(delayPosition)), applied);
+}
+
+SettingOutcome DisableRightClick(const ControllerLink& link, const std::function<void()>& applied) {
+  return ApplyAndCommit(link, BuildCommandPacket(CMD_DISABLE_RIGHT_CLICK), applied);
+}
+
+SettingOutcome SetRightClickDelay(const ControllerLink& link, int delayPosition) {
+  return EnableRightClick(link, delayPosition);
+}
+
+SettingOutcome SetMirror(const ControllerLink& link, Axis axis, bool mirrored) {
+  SettingOutcome stop;
+  const std::optional<ParameterBlock> block = QueryForSequence(link, stop);
+  if (!block) return stop;
+  const bool x = axis == Axis::X;
+  const AxisCalibration calibration{x ? block->xScale : block->yScale, x ? block->xOffset : block->yOffset,
+                                    mirrored ? 1 : 0};
+  return ApplyAndCommit(
+      link, BuildAxisCalibrationPacket(x ? CMD_SET_X_CALIBRATION : CMD_SET_Y_CALIBRATION, calibration));
+}
+
+SettingOutcome SetSwapXY(const ControllerLink& link, bool swapped) {
+  return ApplyAndCommit(link, BuildCommandPacket(CMD_SET_SWAP_XY, 0, swapped ? 1 : 0));
+}
+
+SettingOutcome ResetCalibration(const ControllerLink& link) {
+  SettingOutcome stop;
+  const std::optional<ParameterBlock> block = QueryForSequence(link, stop);
+  if (!block) return stop;
+  const ReportBuffer x =
+      BuildAxisCalibrationPacket(CMD_SET_X_CALIBRATION, {DEFAULT_AXIS_SCALE, 0, LowByte(block->xMirror)});
+  if (!Send(link, x)) return FrameFailed(CMD_SET_X_CALIBRATION);
+  return ApplyAndCommit(link, BuildAxisCalibrationPacket(CMD_SET_Y_CALIBRATION,
+                                                         {DEFAULT_AXIS_SCALE, 0, LowByte(block->yMirror)}));
+}
