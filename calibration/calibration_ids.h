@@ -9,7 +9,7 @@ constexpr std::uint32_t SAMPLES_PER_TARGET = 120;
 
 // Buttons of the calibration dialog. The Exit button carries the dialog's cancel identifier, so
 // every cancel command reaches the same handler.
-constexpr int ID_CANCEL = 2;
+constexpr int IDCANCEL = 2;
 constexpr int IDC_SAVE = 1011;
 
 // Timers of the calibration dialog, by identifier, and their periods.

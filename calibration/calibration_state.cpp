@@ -4,7 +4,7 @@ std::atomic<std::int32_t> g_nCalibrationState{0};
 std::atomic<std::int32_t> g_bCalibrationRunning{1};
 std::atomic<std::int32_t> g_bResultApplied{0};
 
-std::array<RawPoint, 4> g_ptTargetRaw{};
+std::array<RawPoint, CALIBRATION_TARGETS> g_ptTargetRaw{};
 AxisCalibrationPair g_newCalibration{};
 
 AxisCalibrationPair g_savedCalibration{{DEFAULT_AXIS_SCALE, 0, 0}, {DEFAULT_AXIS_SCALE, 0, 0}};

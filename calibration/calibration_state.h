@@ -10,6 +10,13 @@
 #include "calibration/solver.h"
 #include "device/protocol.h"
 
+// The state layout: target k (0..3) owns STATES_PER_TARGET states, k * STATES_PER_TARGET + phase,
+// and the state after the last target's release is CALIBRATION_FINAL_STATE.
+constexpr std::int32_t STATES_PER_TARGET = 3;
+enum TargetPhase : std::int32_t { AWAITING_TOUCH = 0, SAMPLING = 1, AWAITING_RELEASE = 2 };
+constexpr std::int32_t CALIBRATION_TARGETS = 4;
+constexpr std::int32_t CALIBRATION_FINAL_STATE = CALIBRATION_TARGETS * STATES_PER_TARGET;
+
 struct AxisCalibrationPair {
   AxisCalibration x;
   AxisCalibration y;
@@ -23,7 +30,7 @@ extern std::atomic<std::int32_t> g_bCalibrationRunning;
 extern std::atomic<std::int32_t> g_bResultApplied;
 
 // Worker only: one averaged raw point per finished target, and the last solve.
-extern std::array<RawPoint, 4> g_ptTargetRaw;
+extern std::array<RawPoint, CALIBRATION_TARGETS> g_ptTargetRaw;
 extern AxisCalibrationPair g_newCalibration;
 
 // UI thread only: what the Exit handler restores (mirror holds the reply's whole 16-bit word), and

@@ -9,8 +9,6 @@ const char* const OUT_OF_RANGE_MESSAGE = "It seems out of range, Please redo the
 
 namespace {
 
-constexpr std::int32_t STATES_PER_TARGET = 3;
-
 // What a report means for the target being sampled.
 enum class Reaction { Nothing, StateChanged, TargetComplete, ReportEmpty };
 
@@ -21,10 +19,11 @@ class TargetSampler {
   explicit TargetSampler(std::int32_t baseState) : base_(baseState), state_(baseState) {}
 
   Reaction Take(const TouchSample& sample) {
-    if (sample.event == TOUCH_DOWN) return StartOver(base_ + 1);
+    if (sample.event == TOUCH_DOWN) return StartOver(base_ + SAMPLING);
     if (sample.event == TOUCH_HOLD) return Hold(sample);
     // A release before the last sample throws the touch away: the user holds the target again.
-    if (IsTouchUp(sample.event)) return gathered() ? Reaction::TargetComplete : StartOver(base_);
+    if (IsTouchUp(sample.event))
+      return gathered() ? Reaction::TargetComplete : StartOver(base_ + AWAITING_TOUCH);
     return sample.empty ? Reaction::ReportEmpty : Reaction::Nothing;
   }
 
@@ -54,7 +53,7 @@ class TargetSampler {
     }
     if (!heldPending_) return Reaction::Nothing;
     heldPending_ = false;
-    state_ = base_ + 2;
+    state_ = base_ + AWAITING_RELEASE;
     return Reaction::StateChanged;
   }
 
@@ -163,7 +162,7 @@ int RejectSolve(Run& run, const char* message) {
 
 // From state 12 on the run no longer looks at the running flag: it always ends here.
 int FinishRun(Run& run) {
-  run.dialog.EnableButton(ID_CANCEL);
+  run.dialog.EnableButton(IDCANCEL);
   LeaveCalibrationMode(run);
   switch (SolveCalibration(g_ptTargetRaw, run.panel.swapXY(), g_newCalibration.x, g_newCalibration.y)) {
     case CALIBRATION_OPERATION_FAILED:

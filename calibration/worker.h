@@ -14,9 +14,11 @@
 class CalibrationPanel {
  public:
   virtual ~CalibrationPanel() = default;
-  // The panel's current m_hDevice, taken afresh for every transfer.
+  // The panel's current device handle, taken afresh for every transfer: a rediscovery may have
+  // replaced it.
   virtual DeviceHandle device() = 0;
-  // m_caps.
+  // The capabilities of the collection that handle opened: its output report length is the write
+  // length of most requests.
   virtual HidCaps caps() = 0;
   // m_bSwapXY != 0.
   virtual bool swapXY() = 0;
@@ -34,7 +36,7 @@ class CalibrationDialogHost {
  public:
   virtual ~CalibrationDialogHost() = default;
   virtual void RequestRepaint() = 0;
-  // ID_CANCEL or IDC_SAVE.
+  // IDCANCEL or IDC_SAVE.
   virtual void EnableButton(int controlId) = 0;
   virtual void StartTimer(int timerId, std::chrono::milliseconds period) = 0;
   // Owned by the dialog, without an icon; blocks the worker until the user dismisses it.

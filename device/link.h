@@ -37,7 +37,7 @@ struct LinkServices {
 };
 
 // One open controller collection. Held through DeviceHandle: a transfer keeps its own reference,
-// so a discovery that replaces the panel's handle never closes it under a transfer.
+// so a discovery that replaces the slot's handle never closes it under a transfer.
 class OpenDevice {
  public:
   OpenDevice(std::unique_ptr<HidConnection> connection, std::shared_ptr<FairMutex> lock)
@@ -70,8 +70,8 @@ bool SendSaveCommand(const LinkServices& services, const DeviceHandle& device);
 std::string WriteFailureMessage(std::uint8_t code);
 std::string ReadFailureMessage(std::uint8_t code);
 
-// The panel's m_hDevice and m_caps, and whether its window is registered for device
-// notifications. Only discovery changes them.
+// The open controller and its collection's capabilities, and whether whoever owns the slot has
+// registered for device notifications. Only discovery changes them.
 class DeviceSlot {
  public:
   DeviceSlot() : lock_(std::make_shared<FairMutex>()) {}
@@ -92,8 +92,8 @@ extern const char* const DISCOVERY_FAILED_MESSAGE;
 
 // Searches the backend's interfaces for the controller's collection and opens it into `slot`.
 // `registerForNotifications` is called once, at the first success; its failure fails discovery.
-bool FindAndOpenDevice(HidBackend& backend, DeviceSlot& slot, const std::function<bool()>& registerForNotifications,
-                       const MessageSink& showMessage);
+bool FindAndOpenDevice(HidBackend& backend, DeviceSlot& slot,
+                       const std::function<bool()>& registerForNotifications, const MessageSink& showMessage);
 
 // The serial number of the open collection as UTF-8 text, or none when it cannot be read.
 std::optional<std::string> ReadSerialNumber(const DeviceHandle& device);

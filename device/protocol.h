@@ -37,7 +37,8 @@ constexpr std::uint8_t TOUCH_HOLD = 0x82;
 constexpr std::uint8_t TOUCH_UP = 0x83;
 constexpr std::uint8_t TOUCH_UP_ALT = 0x84;
 
-// The slider's range; positions outside it are the caller's to pin.
+// The right-click delay positions that DelayCodeFromPosition encodes (codes 50..250); positions
+// outside are the caller's to pin or refuse.
 constexpr int DELAY_POSITION_MIN = 0;
 constexpr int DELAY_POSITION_MAX = 100;
 

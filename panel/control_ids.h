@@ -7,7 +7,6 @@ constexpr int IDD_MAIN_PANEL = 102;
 constexpr int IDR_MAINFRAME = 128;
 
 constexpr int IDOK = 1;
-constexpr int IDCANCEL = 2;
 
 constexpr int IDC_MIRROR_X = 1001;
 constexpr int IDC_MIRROR_Y = 1002;
@@ -31,8 +30,3 @@ constexpr int IDC_MODE_AUTO = 1020;
 constexpr unsigned IDM_ABOUTBOX = 0x0010;
 constexpr unsigned SC_COMMAND_MASK = 0xFFF0;
 constexpr unsigned SC_CLOSE = 0xF060;
-
-// Device-change event types, as the hotplug monitor delivers them.
-constexpr unsigned DBT_DEVNODES_CHANGED = 0x0007;
-constexpr unsigned DBT_DEVICEARRIVAL = 0x8000;
-constexpr unsigned DBT_DEVICEREMOVECOMPLETE = 0x8004;

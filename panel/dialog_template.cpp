@@ -11,8 +11,7 @@
 
 namespace {
 
-// A trackbar whose range is never set spans 0..100 and pages by a fifth of that.
-constexpr int TRACKBAR_DEFAULT_MAX = 100;
+// A trackbar pages by a fifth of its range.
 constexpr int TRACKBAR_DEFAULT_PAGE = TRACKBAR_DEFAULT_MAX / 5;
 
 QLabel* MakeLabel(const ControlTemplate& control, Qt::Alignment alignment) {

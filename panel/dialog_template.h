@@ -21,6 +21,9 @@ enum class ControlKind {
   GroupBox,           // titled frame drawn behind the controls it surrounds
 };
 
+// A trackbar whose range is never set spans 0..TRACKBAR_DEFAULT_MAX.
+constexpr int TRACKBAR_DEFAULT_MAX = 100;
+
 struct ControlTemplate {
   int id;            // 0 for a control without an identifier
   const char* name;  // the identifier's name, e.g. "IDC_MIRROR_X"; empty without one

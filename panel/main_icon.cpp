@@ -1,8 +1,11 @@
 #include "panel/main_icon.h"
 
+#include <QDir>
+
 QIcon LoadMainIcon() {
+  // Every size the build puts into the resource, so the list of sizes lives only in the build.
+  const QDir icons(QStringLiteral(":/icons"));
   QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128, 256})
-    icon.addFile(QStringLiteral(":/icons/tactora-%1.png").arg(size));
+  for (const QString& file : icons.entryList(QDir::Files)) icon.addFile(icons.filePath(file));
   return icon;
 }

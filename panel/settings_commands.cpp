@@ -6,7 +6,11 @@
 
 #include "control/settings.h"
 #include "panel/control_sets.h"
+#include "panel/dialog_template.h"
 #include "panel/tactora_dlg.h"
+
+// The delay slider keeps the trackbar's default range, which is exactly the range of delays.
+static_assert(DELAY_POSITION_MIN == 0 && DELAY_POSITION_MAX == TRACKBAR_DEFAULT_MAX);
 
 ControllerLink CTactoraDlg::Link() const { return {m_services, device(), caps()}; }
 

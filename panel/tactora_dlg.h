@@ -12,6 +12,7 @@
 
 #include "calibration/dialog/calibration_dlg.h"
 #include "control/settings.h"
+#include "device/device_change.h"
 #include "device/link.h"
 
 class QMenu;
@@ -38,7 +39,8 @@ class CTactoraDlg : public QDialog {
   void ShowNoDevice();
   void EnableControlsForDevice();
   bool RefreshFromDevice();
-  // Only the event type matters; returns true, which also grants removal queries.
+  // Acts on the kind of notice only (DBT_*), never on which device it names: any HID device's
+  // coming or going may be the controller's. Always true.
   bool OnDeviceChange(std::uint32_t eventType, std::uintptr_t eventData);
   // true: controls to members, then the touch-mode range check. false: members to controls.
   bool UpdateData(bool saveAndValidate = true);

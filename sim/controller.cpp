@@ -34,7 +34,9 @@ std::vector<ScriptStep> TouchAt(std::uint16_t x, std::uint16_t y, int holds) {
 
 namespace {
 
-std::uint16_t Word(std::uint8_t high, std::uint8_t low) { return static_cast<std::uint16_t>(high << 8 | low); }
+std::uint16_t Word(std::uint8_t high, std::uint8_t low) {
+  return static_cast<std::uint16_t>(high << 8 | low);
+}
 
 void PutWord(ReportBuffer& buffer, std::size_t offset, std::uint16_t value) {
   buffer[offset] = static_cast<std::uint8_t>(value >> 8);
@@ -106,11 +108,6 @@ bool SimController::inCalibrationMode() const {
 void SimController::InjectFault(std::optional<std::uint8_t> command, Fault fault, int times) {
   std::lock_guard<std::mutex> guard(mutex_);
   for (int i = 0; i < times; ++i) faults_.emplace_back(command, fault);
-}
-
-void SimController::ClearFaults() {
-  std::lock_guard<std::mutex> guard(mutex_);
-  faults_.clear();
 }
 
 std::vector<FrameRecord> SimController::frames() const {

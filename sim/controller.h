@@ -31,7 +31,8 @@ struct ControllerDescription {
   std::uint16_t outputReportLength = 64;
   std::uint16_t inputReportLength = 64;
   std::optional<std::u16string> serial = u"TC-4070-000123";
-  ParameterBlock parameters{DEFAULT_AXIS_SCALE, 0, 0, 0, DEFAULT_AXIS_SCALE, 0, 0, TOUCH_MODE_TOUCH_SCREEN, 0};
+  ParameterBlock parameters{DEFAULT_AXIS_SCALE,      0, 0, 0, DEFAULT_AXIS_SCALE, 0, 0,
+                            TOUCH_MODE_TOUCH_SCREEN, 0};
   std::chrono::milliseconds touchPeriod{5};  // between two touch reports in calibration mode
 };
 
@@ -99,7 +100,6 @@ class SimController : public std::enable_shared_from_this<SimController> {
   bool inCalibrationMode() const;
 
   void InjectFault(std::optional<std::uint8_t> command, Fault fault, int times = 1);
-  void ClearFaults();
 
   std::vector<FrameRecord> frames() const;
   std::vector<std::uint8_t> commands() const;  // byte 1 of every logged frame

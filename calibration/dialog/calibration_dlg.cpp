@@ -9,11 +9,11 @@
 #include <QThread>
 #include <QTimer>
 
+#include "calibration/calibration_ids.h"
+#include "calibration/calibration_state.h"
+#include "calibration/dialog/calibration_screen.h"
 #include "ui/message_box.h"
 #include "ui/ui_thread.h"
-#include "calibration/calibration_ids.h"
-#include "calibration/dialog/calibration_screen.h"
-#include "calibration/calibration_state.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void Place(QWidget* widget, const ScreenRect& r) { widget->setGeometry(r.left, r
 CCalibrationDlg::CCalibrationDlg(CalibrationPanel& panel, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_panel(panel) {
   // Template order gives the tab order: Exit, then Save.
-  m_exit = MakeButton(this, "E&xit", ID_CANCEL, "IDCANCEL");
+  m_exit = MakeButton(this, "E&xit", IDCANCEL, "IDCANCEL");
   m_save = MakeButton(this, "&Save", IDC_SAVE, "IDC_SAVE");
   for (QPushButton* button : {m_exit, m_save}) button->setAutoDefault(false);
   connect(m_save, &QPushButton::clicked, this, &CCalibrationDlg::OnSave);
@@ -60,7 +60,7 @@ CCalibrationDlg::~CCalibrationDlg() {
 }
 
 QPushButton* CCalibrationDlg::GetDlgItem(int controlId) const {
-  return controlId == IDC_SAVE ? m_save : controlId == ID_CANCEL ? m_exit : nullptr;
+  return controlId == IDC_SAVE ? m_save : controlId == IDCANCEL ? m_exit : nullptr;
 }
 
 int CCalibrationDlg::DoModal() {
@@ -180,7 +180,9 @@ void CCalibrationDlg::RestoreSavedCalibration() {
     g_savedCalibration.y = {block->yScale, block->yOffset, block->yMirror};
   }
   // The kept mirror is the whole reply word; the controller takes a flag.
-  const auto asSent = [](AxisCalibration axis) { return AxisCalibration{axis.scale, axis.offset, axis.mirror != 0}; };
+  const auto asSent = [](AxisCalibration axis) {
+    return AxisCalibration{axis.scale, axis.offset, axis.mirror != 0};
+  };
   Send(BuildAxisCalibrationPacket(CMD_SET_X_CALIBRATION, asSent(g_savedCalibration.x)));
   Send(BuildAxisCalibrationPacket(CMD_SET_Y_CALIBRATION, asSent(g_savedCalibration.y)));
 }
@@ -216,7 +218,8 @@ bool CCalibrationDlg::eventFilter(QObject* watched, QEvent* event) {
 void CCalibrationDlg::keyPressEvent(QKeyEvent* event) {
   if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return QDialog::keyPressEvent(event);
   // Enter presses the focused button; anywhere else it is the dialog's OK, which just closes.
-  if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) return button->click();
+  if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled())
+    return button->click();
   EndDialog(QDialog::Accepted);
 }
 

@@ -3,15 +3,14 @@
 #include <QPainter>
 #include <QString>
 
+#include "calibration/calibration_state.h"
+
 namespace {
 
 const QColor RED(255, 0, 0);
 const QColor GREEN(0, 255, 0);
 const QColor BLUE(0, 0, 255);
 constexpr int RED_PEN_WIDTH = 3;
-constexpr int PHASES_PER_TARGET = 3;
-
-enum Phase { AWAITING_TOUCH = 0, SAMPLING = 1, AWAITING_RELEASE = 2 };
 
 // A circle box is 20 x 20 pixels from its corner, the right and bottom edges excluded, as the
 // window system's ellipse fills it.
@@ -50,13 +49,13 @@ void DrawCross(QPainter& p, const CalibrationGeometry& g, int target) {
 // it awaits a touch, its cross.
 void DrawOverlay(QPainter& p, const CalibrationGeometry& g, int state) {
   if (state == CALIBRATION_FINAL_STATE) {
-    for (int k = 0; k < 4; ++k) FillCircle(p, g, k, GREEN);
+    for (int k = 0; k < CALIBRATION_TARGETS; ++k) FillCircle(p, g, k, GREEN);
     return;
   }
-  const int current = state / PHASES_PER_TARGET;
-  const int phase = state % PHASES_PER_TARGET;
+  const int current = state / STATES_PER_TARGET;
+  const int phase = state % STATES_PER_TARGET;
   for (int k = 0; k < current; ++k) FillCircle(p, g, k, GREEN);
-  const QColor colours[] = {BLUE, RED, GREEN};
+  const QColor colours[STATES_PER_TARGET] = {BLUE, RED, GREEN};  // by phase
   FillCircle(p, g, current, colours[phase]);
   if (phase == AWAITING_TOUCH) DrawCross(p, g, current);
 }

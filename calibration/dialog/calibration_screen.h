@@ -11,7 +11,6 @@ class QPainter;
 inline constexpr const char* INSTRUCTION_TOUCH = "Please touch the center of each cross as it appears";
 inline constexpr const char* INSTRUCTION_HOLD = "Hold the touch until the circle changes to green";
 inline constexpr const char* SAVE_QUESTION_FORMAT = "Do you want to save the result ? ( %d )";
-inline constexpr int CALIBRATION_FINAL_STATE = 12;
 
 QFont CalibrationFont();
 

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "device/device_change.h"
+
 HotplugMonitor::~HotplugMonitor() {
   if (monitor_) udev_monitor_unref(monitor_);
   if (udev_) udev_unref(udev_);
@@ -40,7 +42,8 @@ std::optional<std::uint32_t> HotplugMonitor::ReadNotice() {
 
 std::optional<std::uint32_t> HotplugMonitor::NoticeFor(const char* action) const {
   if (!action) return std::nullopt;
-  if (std::strcmp(action, "add") == 0) return registered_ ? DEVICE_ARRIVAL : DEVNODES_CHANGED;
-  if (std::strcmp(action, "remove") == 0) return registered_ ? DEVICE_REMOVE_COMPLETE : DEVNODES_CHANGED;
+  if (std::strcmp(action, "add") == 0) return registered_ ? DBT_DEVICEARRIVAL : DBT_DEVNODES_CHANGED;
+  if (std::strcmp(action, "remove") == 0)
+    return registered_ ? DBT_DEVICEREMOVECOMPLETE : DBT_DEVNODES_CHANGED;
   return std::nullopt;
 }

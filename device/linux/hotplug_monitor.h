@@ -17,10 +17,6 @@ struct udev_monitor;
 
 class HotplugMonitor {
  public:
-  static constexpr std::uint32_t DEVICE_ARRIVAL = 0x8000;
-  static constexpr std::uint32_t DEVICE_REMOVE_COMPLETE = 0x8004;
-  static constexpr std::uint32_t DEVNODES_CHANGED = 0x0007;
-
   HotplugMonitor() = default;
   ~HotplugMonitor();
   HotplugMonitor(const HotplugMonitor&) = delete;

@@ -12,7 +12,8 @@ namespace {
 
 const std::vector<std::uint8_t> RUN = {CMD_ENTER_CALIBRATION, CMD_LEAVE_CALIBRATION, CMD_SET_X_CALIBRATION,
                                        CMD_SET_Y_CALIBRATION};
-const std::vector<std::uint8_t> RESTORE = {CMD_QUERY_PARAMETERS, CMD_SET_X_CALIBRATION, CMD_SET_Y_CALIBRATION};
+const std::vector<std::uint8_t> RESTORE = {CMD_QUERY_PARAMETERS, CMD_SET_X_CALIBRATION,
+                                           CMD_SET_Y_CALIBRATION};
 
 std::vector<std::uint8_t> Join(std::initializer_list<std::vector<std::uint8_t>> parts) {
   std::vector<std::uint8_t> all;
@@ -22,7 +23,8 @@ std::vector<std::uint8_t> Join(std::initializer_list<std::vector<std::uint8_t>> 
 
 TEST_F(CalibrationDialogTest, SaveCommitsTheAppliedResult) {
   QueueWorkedExample();
-  Run({{[&] { return SaveEnabled(*dialog_); }, [&] { QTest::mouseClick(dialog_->GetDlgItem(IDC_SAVE), Qt::LeftButton); }}});
+  Run({{[&] { return SaveEnabled(*dialog_); },
+        [&] { QTest::mouseClick(dialog_->GetDlgItem(IDC_SAVE), Qt::LeftButton); }}});
   EXPECT_EQ(Commands(), Join({RUN, {CMD_SAVE_PARAMETERS, CMD_LEAVE_CALIBRATION}}));
   const auto frames = panel_->controller().frames();
   EXPECT_EQ(frames[2].Hex8(), "5A 53 08 0A 00 B5 00 74");
@@ -33,7 +35,8 @@ TEST_F(CalibrationDialogTest, SaveCommitsTheAppliedResult) {
 
 TEST_F(CalibrationDialogTest, ExitPutsBackWhatTheControllerReports) {
   QueueWorkedExample();
-  Run({{[&] { return SaveEnabled(*dialog_); }, [&] { QTest::mouseClick(dialog_->GetDlgItem(ID_CANCEL), Qt::LeftButton); }}});
+  Run({{[&] { return SaveEnabled(*dialog_); },
+        [&] { QTest::mouseClick(dialog_->GetDlgItem(IDCANCEL), Qt::LeftButton); }}});
   EXPECT_EQ(Commands(), Join({RUN, RESTORE, {CMD_LEAVE_CALIBRATION}}));
   const auto frames = panel_->controller().frames();
   const ReportBuffer original = BuildAxisCalibrationPacket(CMD_SET_X_CALIBRATION, {0x0900, 0x0010, 0});
@@ -64,9 +67,10 @@ TEST_F(CalibrationDialogTest, TheCountdownRunsOutAndDiscardsTheResult) {
 }
 
 TEST_F(CalibrationDialogTest, EscapeWhileSamplingLeavesWithoutRestore) {
-  panel_->controller().QueueScript(Concat({Reports({TouchReport(TOUCH_DOWN, 100, 100)}), Holds(100, 100, 5)}));
+  panel_->controller().QueueScript(
+      Concat({Reports({TouchReport(TOUCH_DOWN, 100, 100)}), Holds(100, 100, 5)}));
   Run({{[] { return g_nCalibrationState == 1; }, [&] { QTest::keyClick(dialog_.get(), Qt::Key_Escape); }}});
-  EXPECT_FALSE(dialog_->GetDlgItem(ID_CANCEL)->isEnabled());
+  EXPECT_FALSE(dialog_->GetDlgItem(IDCANCEL)->isEnabled());
   EXPECT_EQ(Commands(), (std::vector<std::uint8_t>{CMD_ENTER_CALIBRATION, CMD_LEAVE_CALIBRATION}));
 }
 
@@ -77,7 +81,8 @@ TEST_F(CalibrationDialogTest, AnEnterFrameWithoutEchoNeverShowsTheDialog) {
   EXPECT_EQ(Commands(), (std::vector<std::uint8_t>{CMD_ENTER_CALIBRATION, CMD_LEAVE_CALIBRATION}));
   EXPECT_TRUE(recorder_.messages().empty());
   for (const std::string& event : log_.events())
-    EXPECT_EQ(event.rfind("warning", 0), std::string::npos) << "no transfer message for a missing echo: " << event;
+    EXPECT_EQ(event.rfind("warning", 0), std::string::npos)
+        << "no transfer message for a missing echo: " << event;
 }
 
 TEST_F(CalibrationDialogTest, ALostDeviceClosesWithoutRestore) {
@@ -99,8 +104,8 @@ TEST_F(CalibrationDialogTest, AFailedSolveShowsItsMessageThenCloses) {
   ASSERT_EQ(recorder_.messages().size(), 1u);
   EXPECT_EQ(recorder_.messages()[0].text, OPERATION_FAILED_MESSAGE);
   EXPECT_EQ(recorder_.messages()[0].icon, MessageIcon::None);
-  EXPECT_EQ(Commands(), (std::vector<std::uint8_t>{CMD_ENTER_CALIBRATION, CMD_LEAVE_CALIBRATION,
-                                                   CMD_LEAVE_CALIBRATION}));
+  EXPECT_EQ(Commands(),
+            (std::vector<std::uint8_t>{CMD_ENTER_CALIBRATION, CMD_LEAVE_CALIBRATION, CMD_LEAVE_CALIBRATION}));
   EXPECT_EQ(g_bResultApplied, 0);
 }
 
@@ -145,7 +150,7 @@ TEST_F(CalibrationDialogTest, CoversThePrimaryScreenWithTheButtonsOnTheThirdLine
         [&] {
           placed = dialog_->geometry();
           save = dialog_->GetDlgItem(IDC_SAVE)->geometry();
-          exit = dialog_->GetDlgItem(ID_CANCEL)->geometry();
+          exit = dialog_->GetDlgItem(IDCANCEL)->geometry();
           QTest::keyClick(dialog_.get(), Qt::Key_Escape);
         }}});
   EXPECT_EQ(placed, screen);

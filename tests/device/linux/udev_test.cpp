@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "device/device_change.h"
 #include "device/linux/hidraw_source.h"
 #include "device/linux/hotplug_monitor.h"
 
@@ -91,17 +92,17 @@ TEST_F(UdevTestbed, MonitorTurnsEventsIntoNotices) {
 
   // Before the panel has registered, any change is only the general notice.
   umockdev_testbed_uevent(testbed_, node.c_str(), "add");
-  EXPECT_EQ(NextNotice(monitor), HotplugMonitor::DEVNODES_CHANGED);
+  EXPECT_EQ(NextNotice(monitor), DBT_DEVNODES_CHANGED);
   umockdev_testbed_uevent(testbed_, node.c_str(), "remove");
-  EXPECT_EQ(NextNotice(monitor), HotplugMonitor::DEVNODES_CHANGED);
+  EXPECT_EQ(NextNotice(monitor), DBT_DEVNODES_CHANGED);
 
   monitor.SetRegistered(true);
   umockdev_testbed_uevent(testbed_, node.c_str(), "add");
-  EXPECT_EQ(NextNotice(monitor), HotplugMonitor::DEVICE_ARRIVAL);
+  EXPECT_EQ(NextNotice(monitor), DBT_DEVICEARRIVAL);
   // Events that neither add nor remove a node are passed over.
   umockdev_testbed_uevent(testbed_, node.c_str(), "change");
   umockdev_testbed_uevent(testbed_, node.c_str(), "remove");
-  EXPECT_EQ(NextNotice(monitor), HotplugMonitor::DEVICE_REMOVE_COMPLETE);
+  EXPECT_EQ(NextNotice(monitor), DBT_DEVICEREMOVECOMPLETE);
   EXPECT_EQ(monitor.ReadNotice(), std::nullopt) << "nothing left pending, and no blocking";
 }
 
