@@ -1,9 +1,9 @@
 #include "app/tactora_app.h"
 
 #include "app/device_environment.h"
-#include "ui/ui_thread.h"
 #include "panel/main_icon.h"
 #include "panel/tactora_dlg.h"
+#include "ui/ui_thread.h"
 
 CTactoraApp::CTactoraApp(int& argc, char** argv) : QApplication(argc, argv) {
   InstallUiThreadCalls();

@@ -12,27 +12,36 @@ void BM_TransactAgainstFiftyMillisecondFloor(benchmark::State& state) {
   SimBackend backend;
   backend.Add(SimInterface::For(controller));
   DeviceSlot slot;
-  FindAndOpenDevice(backend, slot, [] { return true; }, nullptr);
+  FindAndOpenDevice(
+      backend, slot, [] { return true; }, nullptr);
   LinkServices services;  // the real clock: the pause is part of what is measured
   const ReportBuffer request = BuildCommandPacket(CMD_QUERY_PARAMETERS);
   for (auto _ : state) {
     ReportBuffer reply{};
     benchmark::DoNotOptimize(Transact(services, slot.handle(), request, 64, reply));
   }
-  state.counters["ratio_to_50ms"] = benchmark::Counter(static_cast<double>(state.iterations()) * 0.050,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ratio_to_50ms"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * 0.050,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_TransactAgainstFiftyMillisecondFloor)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_TransactAgainstFiftyMillisecondFloor)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 void BM_DiscoveryAmongDecoys(benchmark::State& state) {
   auto controller = std::make_shared<SimController>();
   SimBackend backend;
-  for (int i = 0; i < state.range(0); ++i) backend.Add(SimInterface::Decoy(0x046D, static_cast<std::uint16_t>(i)));
+  for (int i = 0; i < state.range(0); ++i)
+    backend.Add(SimInterface::Decoy(0x046D, static_cast<std::uint16_t>(i)));
   backend.Add(SimInterface::For(controller));
   DeviceSlot slot;
-  for (auto _ : state) benchmark::DoNotOptimize(FindAndOpenDevice(backend, slot, [] { return true; }, nullptr));
-  state.counters["per_candidate"] = benchmark::Counter(static_cast<double>(state.iterations() * (state.range(0) + 1)),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(FindAndOpenDevice(
+        backend, slot, [] { return true; }, nullptr));
+  state.counters["per_candidate"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * (state.range(0) + 1)),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_DiscoveryAmongDecoys)->Arg(1)->Arg(32)->Arg(256)->Unit(benchmark::kMicrosecond);
 

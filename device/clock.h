@@ -15,7 +15,8 @@ class Clock {
   virtual void SleepFor(std::chrono::milliseconds duration) = 0;
   // Waits on `cv` with `lock` held until it is notified or `deadline` passes. May return early;
   // callers re-check their condition.
-  virtual void WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& cv, TimePoint deadline) = 0;
+  virtual void WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& cv,
+                         TimePoint deadline) = 0;
 };
 
 // The process's steady clock.

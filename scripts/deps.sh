@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev fonts-liberation2
   libudev-dev libfuse3-dev fuse3 umockdev libumockdev-dev
   xvfb xauth xdotool x11-utils imagemagick
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 
 missing=()

@@ -16,7 +16,9 @@ namespace {
 class UiThreadCalls final : public QObject {
  public:
   explicit UiThreadCalls(QObject* parent)
-      : QObject(parent), wakeUp_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), notifier_(wakeUp_, QSocketNotifier::Read) {
+      : QObject(parent),
+        wakeUp_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+        notifier_(wakeUp_, QSocketNotifier::Read) {
     connect(&notifier_, &QSocketNotifier::activated, this, [this] { RunPending(); });
   }
   ~UiThreadCalls() override { close(wakeUp_); }

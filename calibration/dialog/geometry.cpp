@@ -21,6 +21,10 @@ ScreenRect ButtonAt(int centreX, int screenHeight) {
 
 }  // namespace
 
-ScreenRect SaveButtonRect(int screenWidth, int screenHeight) { return ButtonAt(screenWidth / 3, screenHeight); }
+ScreenRect SaveButtonRect(int screenWidth, int screenHeight) {
+  return ButtonAt(screenWidth / 3, screenHeight);
+}
 
-ScreenRect ExitButtonRect(int screenWidth, int screenHeight) { return ButtonAt(2 * screenWidth / 3, screenHeight); }
+ScreenRect ExitButtonRect(int screenWidth, int screenHeight) {
+  return ButtonAt(2 * screenWidth / 3, screenHeight);
+}

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Checks that includes point one way through the layers:
+#   device/ <- control/, calibration/ <- ui/, panel/, calibration/dialog/ <- app/ (and cli/)
+# with sim/ beside device/. Prints every include that points the wrong way and fails if there is one.
+# Usage: scripts/check-includes.sh [source root]
+set -euo pipefail
+root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
+
+# Each layer and the layers its files may include (its own is always allowed). A path belongs to the
+# layer whose folder is its longest prefix, so calibration/dialog/ is a layer apart from calibration/.
+declare -A allowed=(
+  [device]=""
+  [sim]="device"
+  [control]="device"
+  [calibration]="device"
+  [ui]="device"
+  [calibration/dialog]="device calibration ui"
+  [panel]="device control calibration calibration/dialog ui"
+  [cli]="device control sim"
+  [app]="device control calibration calibration/dialog ui panel sim"
+)
+
+layer_of() {
+  local path=$1 best=""
+  for folder in "${!allowed[@]}"; do
+    if [[ $path == "$folder/"* && ${#folder} -gt ${#best} ]]; then best=$folder; fi
+  done
+  printf '%s' "$best"
+}
+
+status=0
+include='^#include "([^"]+)"'
+while IFS= read -r file; do
+  rel=${file#"$root"/}
+  from=$(layer_of "$rel")
+  number=0
+  while IFS= read -r line; do
+    number=$((number + 1))
+    [[ $line =~ $include ]] || continue
+    to=$(layer_of "${BASH_REMATCH[1]}")
+    # Not one of our layers (a generated header, tests/...) or the file's own layer.
+    [[ -z $to || $to == "$from" ]] && continue
+    if [[ " ${allowed[$from]} " != *" $to "* ]]; then
+      echo "$rel:$number: includes \"${BASH_REMATCH[1]}\": $from/ may include only ${allowed[$from]:-itself}"
+      status=1
+    fi
+  done <"$file"
+done < <(for folder in "${!allowed[@]}"; do [ -d "$root/$folder" ] && find "$root/$folder" -type f \( -name '*.h' -o -name '*.cpp' \); done | sort -u)
+exit $status

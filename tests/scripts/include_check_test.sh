@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The include check fails on an include that points the wrong way, and names it; it passes the
+# same tree without it.
+set -euo pipefail
+checker="$1/scripts/check-includes.sh"
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+mkdir -p "$tree"/{device/linux,control,calibration/dialog,ui,panel,app}
+echo '#include "device/protocol.h"' >"$tree/control/settings.cpp"
+echo '#include "calibration/solver.h"' >"$tree/calibration/dialog/calibration_dlg.cpp"
+echo '#include "calibration/dialog/geometry.h"' >"$tree/panel/tactora_dlg.cpp"
+"$checker" "$tree" || { echo "a tree whose includes point one way was refused"; exit 1; }
+
+fails_with() {  # file, include, what the report must name
+  echo "#include \"$2\"" >>"$tree/$1"
+  if report=$("$checker" "$tree"); then echo "accepted $1 including $2"; exit 1; fi
+  grep -qF "$1:" <<<"$report" || { echo "the report does not name $1: $report"; exit 1; }
+  sed -i '$d' "$tree/$1"
+}
+fails_with device/linux/hidraw.cpp panel/tactora_dlg.h
+fails_with control/settings.cpp calibration/worker.h
+fails_with calibration/worker.cpp calibration/dialog/geometry.h
+fails_with ui/message_box.cpp panel/main_icon.h
+fails_with panel/tactora_dlg.cpp app/tactora_app.h
+echo "every wrong include was caught"
