@@ -176,7 +176,7 @@ class HidrawTransfers : public HidrawLink {
 
 class HidrawTransferFaults : public HidrawTransfers, public testing::WithParamInterface<TransferFaultCase> {};
 
-// Real time runs the outcome and the messages, not the durations.
+// On real time the outcome and the messages are checked, never the durations.
 TEST_P(HidrawTransferFaults, FollowTheTransferRules) {
   const TransferFaultCase& c = GetParam();
   // The kernel would hold a write the device never takes for 5 s; 1.5 s is past our bound as well.
