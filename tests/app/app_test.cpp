@@ -4,10 +4,12 @@
 #include <QStringList>
 
 #include "app/tactora_app.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
 struct ArgumentsCase {
+  const char* name;
   QStringList arguments;
   bool demo;
 };
@@ -16,13 +18,15 @@ class CommandLines : public testing::TestWithParam<ArgumentsCase> {};
 
 TEST_P(CommandLines, OnlyDemoIsHeard) { EXPECT_EQ(IsDemoRequested(GetParam().arguments), GetParam().demo); }
 
-INSTANTIATE_TEST_SUITE_P(App, CommandLines,
-                         testing::Values(ArgumentsCase{{"Tactora"}, false},
-                                         ArgumentsCase{{"Tactora", "--demo"}, true},
-                                         ArgumentsCase{{"Tactora", "-x", "file", "--demo"}, true},
-                                         ArgumentsCase{{"--demo"}, false},
-                                         ArgumentsCase{{"Tactora", "--demo=1"}, false},
-                                         ArgumentsCase{{"Tactora", "demo"}, false}),
-                         [](const auto& info) { return "Arguments" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    App, CommandLines,
+    testing::Values(ArgumentsCase{"ProgramAlone", {"Tactora"}, false},
+                    ArgumentsCase{"Demo", {"Tactora", "--demo"}, true},
+                    ArgumentsCase{"DemoAfterOtherArguments", {"Tactora", "-x", "file", "--demo"}, true},
+                    // The first argument is the program's own name, never an option.
+                    ArgumentsCase{"DemoInTheProgramsPlace", {"--demo"}, false},
+                    ArgumentsCase{"DemoWithAValue", {"Tactora", "--demo=1"}, false},
+                    ArgumentsCase{"DemoWithoutDashes", {"Tactora", "demo"}, false}),
+    CaseName());
 
 }  // namespace

@@ -34,21 +34,6 @@ class ObservedConnection final : public HidConnection {
 
 }  // namespace
 
-void EventLog::Add(std::string event) {
-  std::lock_guard<std::mutex> guard(mutex_);
-  events_.push_back(std::move(event));
-}
-
-std::vector<std::string> EventLog::events() const {
-  std::lock_guard<std::mutex> guard(mutex_);
-  return events_;
-}
-
-void EventLog::Clear() {
-  std::lock_guard<std::mutex> guard(mutex_);
-  events_.clear();
-}
-
 void RecordingDialogHost::RequestRepaint() {
   log_.Add("repaint " + std::to_string(g_nCalibrationState.load()));
 }

@@ -16,17 +16,7 @@
 #include "sim/controller.h"
 #include "sim/fake_clock.h"
 #include "sim/sim_backend.h"
-
-class EventLog {
- public:
-  void Add(std::string event);
-  std::vector<std::string> events() const;
-  void Clear();
-
- private:
-  mutable std::mutex mutex_;
-  std::vector<std::string> events_;
-};
+#include "tests/support/event_log.h"
 
 // Records every request; message boxes are dismissed at once.
 class RecordingDialogHost final : public CalibrationDialogHost {

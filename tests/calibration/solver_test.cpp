@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         AxisCase{"ProductBeyond32Bits", 322, 322, 321, 321, std::nullopt},
         AxisCase{"DifferenceBeyond32Bits", INT_MAX32, INT_MAX32, -1, -1, std::nullopt},
         AxisCase{"AllReadingsEqual", 2000, 2000, 2000, 2000, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // SolveCalibration: orientation, argument order and mirror flag for every row of the table. The
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                         true,
                         {2009, 490, 1},
                         {2058, 181, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // SolveCalibration: outcomes other than a plain solve, and the range rule's edges.
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {{{0, Y1}, {1000, Y2}, {-1, Y3}, {-1001, Y4}}},
                                 CALIBRATION_OUT_OF_RANGE,
                                 AxisFit{-1673528, 13112}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(Solver, WorkedExampleEncodesToTheWorkedFrames) {
   AxisCalibration x{}, y{};

@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"EitherReleaseCodeEndsATouch",
                    Concat({Down(W1), HoldsAt(W1, 121), Reports({TouchReport(TOUCH_UP_ALT, 0, 0)})}),
                    Repaints({0, 1, 2})}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(Worker, SolvesWithThePanelsSwapSetting) {
   CalibrationRig rig;
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "warning: Can't read from the device. \"DEVICE_TRANSFER_TIMEOUT\"", "exit"},
                         {ENTER_FRAME},
                         1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // The end of a run: leaving calibration mode, the solve, and applying or rejecting the result.
@@ -292,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"enable 2", "write 66 applied=0", OUT_OF_RANGE_BOX, "timer 3000 every 100ms"},
                      REJECTED_FRAMES,
                      CALIBRATION_WORKER_REJECTED}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(Worker, LeaveReplyIsReadAfterTheTransactionPause) {
   CalibrationRig rig;
@@ -426,6 +426,6 @@ INSTANTIATE_TEST_SUITE_P(
         LossCase{"DuringT4", Concat({Touch(W1, 121), Touch(W2, 121), Touch(W3, 121), TenSamplesAroundT4()}),
                  3 * 123 + 11, Then(Repaints({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}), AppliedTail()),
                  WORKED_FRAMES, 3, W4}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace

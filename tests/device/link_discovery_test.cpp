@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/device/link_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -45,16 +46,21 @@ INSTANTIATE_TEST_SUITE_P(
         Arrangement{"nothing", [](auto) { return std::vector<SimInterface>{}; }, -1},
         Arrangement{"afterOtherVendors",
                     [](auto c) {
-                      return std::vector{SimInterface::Decoy(0x046D, 0xC077), SimInterface::Decoy(VID + 1, PID),
-                                         SimInterface::Decoy(VID, 0x0001), SimInterface::For(c)};
+                      return std::vector{SimInterface::Decoy(0x046D, 0xC077),
+                                         SimInterface::Decoy(VID + 1, PID), SimInterface::Decoy(VID, 0x0001),
+                                         SimInterface::For(c)};
                     },
                     3},
         // The page is 0x00FF, not 0xFF00, and the usage must be 1.
         Arrangement{"swappedUsagePageIsSkipped",
-                    [](auto c) { return std::vector{SimInterface::Decoy(VID, PID, 0xFF00, 1), SimInterface::For(c)}; },
+                    [](auto c) {
+                      return std::vector{SimInterface::Decoy(VID, PID, 0xFF00, 1), SimInterface::For(c)};
+                    },
                     1},
         Arrangement{"otherUsageIsSkipped",
-                    [](auto c) { return std::vector{SimInterface::Decoy(VID, PID, 0x00FF, 2), SimInterface::For(c)}; },
+                    [](auto c) {
+                      return std::vector{SimInterface::Decoy(VID, PID, 0x00FF, 2), SimInterface::For(c)};
+                    },
                     1},
         Arrangement{"unreadableCapsIsSkipped",
                     [](auto c) {
@@ -70,20 +76,25 @@ INSTANTIATE_TEST_SUITE_P(
                     1},
         Arrangement{"unreadablePathEndsTheSearch",
                     [](auto c) {
-                      return std::vector{SimInterface::Decoy(0x046D, 0xC077), SimInterface::Decoy(0x046D, 0xC078),
-                                         Broken(SimInterface::Decoy(0x046D, 0xC079), &SimInterface::pathReadable),
-                                         SimInterface::For(c)};
+                      return std::vector{
+                          SimInterface::Decoy(0x046D, 0xC077), SimInterface::Decoy(0x046D, 0xC078),
+                          Broken(SimInterface::Decoy(0x046D, 0xC079), &SimInterface::pathReadable),
+                          SimInterface::For(c)};
                     },
                     -1},
         Arrangement{"unreadableAttributesEndTheSearch",
                     [](auto c) {
-                      return std::vector{Broken(SimInterface::Decoy(0x046D, 0xC077), &SimInterface::attributesReadable),
-                                         SimInterface::For(c)};
+                      return std::vector{
+                          Broken(SimInterface::Decoy(0x046D, 0xC077), &SimInterface::attributesReadable),
+                          SimInterface::For(c)};
                     },
                     -1},
         Arrangement{"lowerIndexWins",
-                    [](auto c) { return std::vector{SimInterface::For(c), SimInterface::For(Another())}; }, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+                    [](auto c) {
+                      return std::vector{SimInterface::For(c), SimInterface::For(Another())};
+                    },
+                    0}),
+    CaseName());
 
 TEST(DiscoveryIdentity, AcceptsEachOfTheFourProductIds) {
   for (std::uint16_t pid : CONTROLLER_PRODUCT_IDS) {
@@ -99,7 +110,8 @@ TEST(DiscoveryOutputLength, ACollectionWantingMoreThanSixtyFourBytesIsSkipped) {
   LinkFixture link;
   ControllerDescription wide;
   wide.outputReportLength = 65;
-  link.backend.Add(SimInterface::For(std::make_shared<SimController>(wide))).Add(SimInterface::For(link.controller));
+  link.backend.Add(SimInterface::For(std::make_shared<SimController>(wide)))
+      .Add(SimInterface::For(link.controller));
   ASSERT_TRUE(link.Discover());
   EXPECT_EQ(link.slot.caps().outputReportByteLength, 64);
 }

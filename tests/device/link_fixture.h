@@ -9,12 +9,7 @@
 #include "device/link.h"
 #include "sim/fake_clock.h"
 #include "sim/sim_backend.h"
-
-struct RecordedMessage {
-  std::string text;
-  MessageIcon icon;
-  bool operator==(const RecordedMessage&) const = default;
-};
+#include "tests/support/recorded_message.h"
 
 class LinkFixture {
  public:
@@ -29,7 +24,8 @@ class LinkFixture {
   }
 
   bool Discover() {
-    return FindAndOpenDevice(backend, slot, [this] { return ++registrations, registrationSucceeds; }, Recorder());
+    return FindAndOpenDevice(
+        backend, slot, [this] { return ++registrations, registrationSucceeds; }, Recorder());
   }
 
   FakeClock clock;

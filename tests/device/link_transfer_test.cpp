@@ -4,15 +4,11 @@
 #include <thread>
 
 #include "tests/device/link_fixture.h"
+#include "tests/support/transfer_faults.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-const std::string WRITE_TIMEOUT = "Can't write to the device. \"DEVICE_TRANSFER_TIMEOUT\"";
-const std::string WRITE_FAILED = "Can't write to the device. \"DEVICE_TRANSFER_FAILED\"";
-const std::string READ_TIMEOUT = "Can't read from the device. \"DEVICE_TRANSFER_TIMEOUT\"";
-const std::string READ_FAILED = "Can't read from the device. \"DEVICE_TRANSFER_FAILED\"";
 
 class Transfers : public testing::Test, protected LinkFixture {
  protected:
@@ -43,45 +39,19 @@ TEST_F(Transfers, SaveGoesOutAsEightBytes) {
   EXPECT_EQ(controller->frames()[0].writeLength, 8u);
 }
 
-struct FaultCase {
-  const char* name;
-  FaultKind kind;
-  std::chrono::milliseconds delay;
-  bool succeeds;
-  std::vector<std::string> messages;
-  std::chrono::milliseconds elapsed;
-};
+class TransactUnderFaults : public Transfers, public testing::WithParamInterface<TransferFaultCase> {};
 
-class TransactUnderFaults : public Transfers, public testing::WithParamInterface<FaultCase> {};
-
+// On virtual time the transaction also takes exactly as long as the rules say.
 TEST_P(TransactUnderFaults, GivesTheRuleResultAndMessage) {
-  const FaultCase& c = GetParam();
-  controller->InjectFault(CMD_QUERY_PARAMETERS, {c.kind, c.delay});
+  const TransferFaultCase& c = GetParam();
+  controller->InjectFault(CMD_QUERY_PARAMETERS, c.fault);
   ReportBuffer reply{};
   EXPECT_EQ(Query(reply), c.succeeds);
-  std::vector<std::string> texts;
-  for (const auto& m : messages) {
-    texts.push_back(m.text);
-    EXPECT_EQ(m.icon, MessageIcon::Warning);
-  }
-  EXPECT_EQ(texts, c.messages);
+  EXPECT_EQ(messages, c.messages);
   EXPECT_EQ(clock.Elapsed(), c.elapsed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Link, TransactUnderFaults,
-    testing::Values(FaultCase{"writeFails", FaultKind::WriteFailure, 0ms, false, {WRITE_FAILED}, 0ms},
-                    FaultCase{"writeTimesOut", FaultKind::WriteTimeout, 0ms, false, {WRITE_TIMEOUT}, 1000ms},
-                    FaultCase{"readTimesOut", FaultKind::ReadTimeout, 0ms, false, {READ_TIMEOUT}, 1050ms},
-                    // 999 ms after the read starts is still in time; 1000 ms is not.
-                    FaultCase{"replyJustInTime", FaultKind::SlowReply, 1049ms, true, {}, 1049ms},
-                    FaultCase{"replyTooLate", FaultKind::SlowReply, 1050ms, false, {READ_TIMEOUT}, 1050ms},
-                    FaultCase{"noEcho", FaultKind::NoEcho, 0ms, false, {}, 50ms},
-                    // A wrong header still echoes: the transaction succeeds, the block does not decode.
-                    FaultCase{"wrongHeader", FaultKind::WrongHeader, 0ms, true, {}, 50ms},
-                    // An empty completion has no echo: it fails silently.
-                    FaultCase{"emptyReply", FaultKind::EmptyReply, 0ms, false, {}, 50ms}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Link, TransactUnderFaults, testing::ValuesIn(TransferFaults()), CaseName());
 
 TEST_F(Transfers, AFailedReadLeavesTheReplyBufferAsItWas) {
   controller->InjectFault(CMD_QUERY_PARAMETERS, {FaultKind::ReadTimeout});
@@ -126,7 +96,7 @@ TEST(TransfersWithoutDevice, FailAtOnceWithTheWriteMessage) {
   LinkFixture link;
   ReportBuffer reply{};
   EXPECT_FALSE(Transact(link.services, nullptr, BuildCommandPacket(CMD_QUERY_PARAMETERS), 64, reply));
-  EXPECT_EQ(link.messages, (std::vector<RecordedMessage>{{WRITE_FAILED, MessageIcon::Warning}}));
+  EXPECT_EQ(link.messages, std::vector<RecordedMessage>{WRITE_FAILED});
   EXPECT_EQ(ReadReport(nullptr, reply), DEVICE_TRANSFER_FAILED);
   EXPECT_EQ(WriteReport(nullptr, reply.data(), 8), DEVICE_TRANSFER_FAILED);
 }
@@ -149,7 +119,8 @@ class ShortReportConnection final : public HidConnection {
 };
 
 TEST(ShortReports, AreZeroFilledPastWhatArrived) {
-  auto device = std::make_shared<OpenDevice>(std::make_unique<ShortReportConnection>(), std::make_shared<FairMutex>());
+  auto device =
+      std::make_shared<OpenDevice>(std::make_unique<ShortReportConnection>(), std::make_shared<FairMutex>());
   ReportBuffer report{};
   ASSERT_EQ(ReadReport(device, report), DEVICE_TRANSFER_OK);
   EXPECT_EQ(report[0], REPLY_HEADER);
@@ -164,7 +135,10 @@ TEST(HandleReplacement, RacesSafelyWithTransfers) {
   SimBackend backend;
   backend.Add(SimInterface::For(controller));
   DeviceSlot slot;
-  const auto discover = [&] { return FindAndOpenDevice(backend, slot, [] { return true; }, nullptr); };
+  const auto discover = [&] {
+    return FindAndOpenDevice(
+        backend, slot, [] { return true; }, nullptr);
+  };
   ASSERT_TRUE(discover());
   LinkServices services;
   FakeClock fastPauses;

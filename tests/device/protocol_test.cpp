@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/support/case_name.h"
+
 namespace {
 
 std::string Hex8(const ReportBuffer& frame) {
@@ -38,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"query", BuildCommandPacket(CMD_QUERY_PARAMETERS), "5A 50 00 00 00 00 00 AA"},
         FrameCase{"leave", BuildCommandPacket(CMD_LEAVE_CALIBRATION), "5A 66 00 00 00 00 00 C0"},
         FrameCase{"save", BuildCommandPacket(CMD_SAVE_PARAMETERS), "5A 70 00 00 00 00 00 CA"},
-        FrameCase{"disableRightClick", BuildCommandPacket(CMD_DISABLE_RIGHT_CLICK), "5A 72 00 00 00 00 00 CC"},
+        FrameCase{"disableRightClick", BuildCommandPacket(CMD_DISABLE_RIGHT_CLICK),
+                  "5A 72 00 00 00 00 00 CC"},
         FrameCase{"touchModeMouse", BuildCommandPacket(CMD_SET_TOUCH_MODE, 0, TOUCH_MODE_MOUSE),
                   "5A 37 00 00 00 00 00 91"},
         FrameCase{"touchModeAuto", BuildCommandPacket(CMD_SET_TOUCH_MODE, 0, TOUCH_MODE_AUTO),
@@ -55,19 +58,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "5A 73 08 00 00 00 01 D6"},
         FrameCase{"negativeOffset", BuildAxisCalibrationPacket(CMD_SET_X_CALIBRATION, {2457, -1200, 1}),
                   "5A 53 09 99 FB 50 01 9B"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(CommandWriteLength, IsEightForTheFixedCommandsAndTheReportLengthOtherwise) {
   for (std::uint16_t outputLength : {0, 9, 64}) {
     for (std::uint8_t command : {CMD_ENTER_CALIBRATION, CMD_LEAVE_CALIBRATION, CMD_SAVE_PARAMETERS})
       EXPECT_EQ(CommandWriteLength(command, outputLength), 8) << int(command);
-    for (std::uint8_t command : {CMD_SET_TOUCH_MODE, CMD_QUERY_PARAMETERS, CMD_SET_RIGHT_CLICK, CMD_SET_X_CALIBRATION,
-                                 CMD_SET_SWAP_XY, CMD_DISABLE_RIGHT_CLICK, CMD_SET_Y_CALIBRATION})
+    for (std::uint8_t command :
+         {CMD_SET_TOUCH_MODE, CMD_QUERY_PARAMETERS, CMD_SET_RIGHT_CLICK, CMD_SET_X_CALIBRATION,
+          CMD_SET_SWAP_XY, CMD_DISABLE_RIGHT_CLICK, CMD_SET_Y_CALIBRATION})
       EXPECT_EQ(CommandWriteLength(command, outputLength), outputLength) << int(command);
   }
 }
 
 struct AxisCase {
+  const char* name;
   AxisCalibration axis;
   std::array<std::uint8_t, 5> bytes;
 };
@@ -80,14 +85,15 @@ TEST_P(AxisEncoding, FollowsTheTruncatingScaleAndShiftedOffsetRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Protocol, AxisEncoding,
-    testing::Values(AxisCase{{2048, 0, 0}, {0x08, 0x00, 0x00, 0x00, 0x00}},
-                    AxisCase{{-1, 0, 0}, {0x00, 0xFF, 0x00, 0x00, 0x00}},
-                    AxisCase{{0, -1, 0}, {0x00, 0x00, 0xFF, 0xFF, 0x00}},
+    testing::Values(AxisCase{"neutral", {2048, 0, 0}, {0x08, 0x00, 0x00, 0x00, 0x00}},
+                    AxisCase{"scaleMinusOneKeepsAZeroHighByte", {-1, 0, 0}, {0x00, 0xFF, 0x00, 0x00, 0x00}},
+                    AxisCase{"offsetMinusOneIsAllOnes", {0, -1, 0}, {0x00, 0x00, 0xFF, 0xFF, 0x00}},
                     // A negative offset goes out in two's complement, a negative scale does not.
-                    AxisCase{{0, -300, 0}, {0x00, 0x00, 0xFE, 0xD4, 0x00}},
-                    AxisCase{{-300, 0, 0}, {0xFF, 0xD4, 0x00, 0x00, 0x00}},
-                    AxisCase{{65535, 65535, 1}, {0xFF, 0xFF, 0xFF, 0xFF, 0x01}},
-                    AxisCase{{2058, 181, 0}, {0x08, 0x0A, 0x00, 0xB5, 0x00}}));
+                    AxisCase{"negativeOffset", {0, -300, 0}, {0x00, 0x00, 0xFE, 0xD4, 0x00}},
+                    AxisCase{"negativeScale", {-300, 0, 0}, {0xFF, 0xD4, 0x00, 0x00, 0x00}},
+                    AxisCase{"largestWordsMirrored", {65535, 65535, 1}, {0xFF, 0xFF, 0xFF, 0xFF, 0x01}},
+                    AxisCase{"workedExampleX", {2058, 181, 0}, {0x08, 0x0A, 0x00, 0xB5, 0x00}}),
+    CaseName());
 
 TEST(DelayCode, EncodesInEightBitArithmetic) {
   EXPECT_EQ(DelayCodeFromPosition(0), 50);
@@ -97,7 +103,7 @@ TEST(DelayCode, EncodesInEightBitArithmetic) {
 }
 
 TEST(DelayCode, DecodesWithSignedTruncation) {
-  const std::pair<std::uint8_t, int> cases[] = {{250, 100}, {52, 1}, {51, 0}, {50, 0}, {49, 0},
+  const std::pair<std::uint8_t, int> cases[] = {{250, 100}, {52, 1},    {51, 0},  {50, 0}, {49, 0},
                                                 {48, -1},   {255, 102}, {1, -24}, {0, -25}};
   for (auto [code, position] : cases) EXPECT_EQ(PositionFromDelayCode(code), position) << int(code);
 }
@@ -111,9 +117,22 @@ ReportBuffer Reply(std::initializer_list<std::pair<std::size_t, std::uint8_t>> b
 }
 
 TEST(ParameterBlock, DecodesBigEndianWordsAndTheRightClickByte) {
-  const auto block = DecodeParameterBlock(Reply({{2, 0x08}, {3, 0x0A}, {4, 0xFF}, {5, 0xF0}, {7, 0x01}, {9, 0x01},
-                                                 {10, 0x07}, {11, 0xD9}, {12, 0x01}, {13, 0xEA}, {14, 0x01},
-                                                 {15, 0x00}, {17, 0x02}, {18, 0x77}, {19, 0x34}, {63, 0x99}}));
+  const auto block = DecodeParameterBlock(Reply({{2, 0x08},
+                                                 {3, 0x0A},
+                                                 {4, 0xFF},
+                                                 {5, 0xF0},
+                                                 {7, 0x01},
+                                                 {9, 0x01},
+                                                 {10, 0x07},
+                                                 {11, 0xD9},
+                                                 {12, 0x01},
+                                                 {13, 0xEA},
+                                                 {14, 0x01},
+                                                 {15, 0x00},
+                                                 {17, 0x02},
+                                                 {18, 0x77},
+                                                 {19, 0x34},
+                                                 {63, 0x99}}));
   ASSERT_TRUE(block);
   EXPECT_EQ(block->xScale, 0x080A);
   EXPECT_EQ(block->xOffset, 0xFFF0);
@@ -143,7 +162,8 @@ TEST(ParameterBlock, NeedsBothHeaderBytes) {
 }
 
 TEST(ParameterBlock, ReEncodingAnAxisReproducesTheReplyBytes) {
-  const ReportBuffer reply = Reply({{2, 0x80}, {3, 0x01}, {4, 0xFE}, {5, 0xD4}, {10, 0xFF}, {11, 0xFF}, {12, 0x80}});
+  const ReportBuffer reply =
+      Reply({{2, 0x80}, {3, 0x01}, {4, 0xFE}, {5, 0xD4}, {10, 0xFF}, {11, 0xFF}, {12, 0x80}});
   const auto block = DecodeParameterBlock(reply);
   ASSERT_TRUE(block);
   const auto x = EncodeAxisCalibration({block->xScale, block->xOffset, 0});

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 #include "sim/fuse/virtual_hidraw.h"
+#include "tests/support/case_name.h"
 #include "tests/support/descriptors.h"
 
 namespace {
@@ -36,8 +36,6 @@ struct DescriptorCase {
   const char* name;
   Bytes descriptor;
   std::vector<Expected> collections;
-  // Names the case in test listings instead of dumping its bytes.
-  friend void PrintTo(const DescriptorCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RealisticDescriptors : public testing::TestWithParam<DescriptorCase> {};
@@ -89,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
             "usagePageOfTheUsage",
             Bytes{0x05, 0x0C, 0x09, 0x01, 0x05, 0x01, 0xA1, 0x01, 0x75, 0x08, 0x95, 0x01, 0x81, 0x02, 0xC0},
             {{0x0C, 0x01, 2, 0, 0, {}}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 class MalformedDescriptors : public testing::TestWithParam<DescriptorCase> {};
 
@@ -136,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         DescriptorCase{"mainItemsOutsideCollections",
                        Bytes{0x75, 0x08, 0x95, 0x04, 0x81, 0x02, 0xA1, 0x01, 0x91, 0x02, 0xC0},
                        {{0x00, 0x00, 0, 5, 0, {}}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(ReportDescriptor, NullDataGivesNoCollections) {
   EXPECT_TRUE(ParseReportDescriptor(nullptr, 16).empty());

@@ -1,6 +1,8 @@
+#include "device/serial_text.h"
+
 #include <gtest/gtest.h>
 
-#include "device/serial_text.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -20,11 +22,13 @@ INSTANTIATE_TEST_SUITE_P(
                     SerialCase{"stopsAtNul", std::u16string(u"AB\0CD", 5), "AB"},
                     SerialCase{"bmp", u"\u00E9\u4E2D", "\xC3\xA9\xE4\xB8\xAD"},
                     SerialCase{"surrogatePair", u"\U0001F600", "\xF0\x9F\x98\x80"},
-                    SerialCase{"loneHigh", std::u16string{u'A', char16_t(0xD800), u'B'}, "A\xEF\xBF\xBD" "B"},
+                    SerialCase{"loneHigh", std::u16string{u'A', char16_t(0xD800), u'B'},
+                               "A\xEF\xBF\xBD"
+                               "B"},
                     SerialCase{"loneLowFirst", std::u16string{char16_t(0xDC00), char16_t(0xD800)},
                                "\xEF\xBF\xBD\xEF\xBF\xBD"},
                     SerialCase{"highAtEnd", std::u16string{u'Z', char16_t(0xDBFF)}, "Z\xEF\xBF\xBD"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(SerialTextLength, TheLongestUsbStringIsShownWhole) {
   const std::u16string serial(126, u'7');

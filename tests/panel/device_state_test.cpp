@@ -4,9 +4,10 @@
 #include <QEvent>
 #include <thread>
 
-#include "ui/build_time.h"
 #include "panel/control_sets.h"
 #include "tests/panel/panel_fixture.h"
+#include "tests/support/case_name.h"
+#include "ui/build_time.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StateCase{"ModelInside", u"SN01KTA407M21W-05-QPZ7", "SN01KTA407M21W-05-QPZ7", MODEL},
                     StateCase{"ModelIsCaseSensitive", u"kta407m21w-05-qpz", "kta407m21w-05-qpz",
                               ALL_DEVICE_CONTROLS}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 // Records each control's enabled changes in the order they happen.
 class EnableRecorder : public QObject {
@@ -144,6 +145,7 @@ TEST_F(DeviceStateTest, ControlSetsAreSwitchedInTheirOrder) {
 }
 
 struct RightClickCase {
+  const char* name;
   std::uint8_t code;
   bool ticked;
   int position;
@@ -173,11 +175,15 @@ TEST_P(RightClickRefresh, CodeSetsBoxSliderAndDelayControls) {
 
 // 1 decodes to -24 and 255 to 102; the slider pins both to its range.
 INSTANTIATE_TEST_SUITE_P(Panel, RightClickRefresh,
-                         testing::Values(RightClickCase{0, false, 0}, RightClickCase{1, true, 0},
-                                         RightClickCase{49, true, 0}, RightClickCase{50, true, 0},
-                                         RightClickCase{51, true, 0}, RightClickCase{52, true, 1},
-                                         RightClickCase{250, true, 100}, RightClickCase{255, true, 100}),
-                         [](const auto& info) { return "Code" + std::to_string(info.param.code); });
+                         testing::Values(RightClickCase{"Code0IsOff", 0, false, 0},
+                                         RightClickCase{"Code1PinnedToTheStart", 1, true, 0},
+                                         RightClickCase{"Code49TruncatesToTheStart", 49, true, 0},
+                                         RightClickCase{"Code50IsTheStart", 50, true, 0},
+                                         RightClickCase{"Code51TruncatesToTheStart", 51, true, 0},
+                                         RightClickCase{"Code52IsOneStep", 52, true, 1},
+                                         RightClickCase{"Code250IsTheEnd", 250, true, 100},
+                                         RightClickCase{"Code255PinnedToTheEnd", 255, true, 100}),
+                         CaseName());
 
 TEST_F(DeviceStateTest, RestrictedControllerWithRightClickOnEnablesOnlyTheSlider) {
   ControllerDescription description = FullController();
@@ -191,6 +197,7 @@ TEST_F(DeviceStateTest, RestrictedControllerWithRightClickOnEnablesOnlyTheSlider
 }
 
 struct TouchModeCase {
+  const char* name;
   std::uint16_t word;
   int selected;  // the checked radio's index, -1 for none
 };
@@ -207,9 +214,12 @@ TEST_P(TouchModeRefresh, WordSelectsTheRadioWithThatIndexOrNone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Panel, TouchModeRefresh,
-                         testing::Values(TouchModeCase{0, 0}, TouchModeCase{1, 1}, TouchModeCase{2, 2},
-                                         TouchModeCase{3, -1}, TouchModeCase{256, -1}),
-                         [](const auto& info) { return "Word" + std::to_string(info.param.word); });
+                         testing::Values(TouchModeCase{"Word0SelectsMouse", 0, 0},
+                                         TouchModeCase{"Word1SelectsTouchScreen", 1, 1},
+                                         TouchModeCase{"Word2SelectsAuto", 2, 2},
+                                         TouchModeCase{"Word3SelectsNone", 3, -1},
+                                         TouchModeCase{"Word256SelectsNone", 256, -1}),
+                         CaseName());
 
 TEST_F(DeviceStateTest, TouchModeOutsideRangeFailsTheNextReadWithTheRangeWarningButKeepsWhatWasRead) {
   ControllerDescription description = FullController();
@@ -227,44 +237,41 @@ TEST_F(DeviceStateTest, TouchModeOutsideRangeFailsTheNextReadWithTheRangeWarning
 enum class Word { XMirror, YMirror, SwapXY };
 
 struct MirrorWordCase {
+  const char* name;
   Word field;
   std::uint16_t word;
   bool ticked;
 };
-
-std::string WordName(Word field) {
-  switch (field) {
-    case Word::XMirror:
-      return "XMirror";
-    case Word::YMirror:
-      return "YMirror";
-    case Word::SwapXY:
-      break;
-  }
-  return "SwapXY";
-}
 
 class MirrorWordRefresh : public PanelTest, public testing::WithParamInterface<MirrorWordCase> {};
 
 TEST_P(MirrorWordRefresh, BoxIsTickedOnlyForAWholeWordOfOne) {
   ControllerDescription description = FullController();
   ParameterBlock& block = description.parameters;
-  const auto [field, word, ticked] = GetParam();
-  (field == Word::XMirror ? block.xMirror : field == Word::YMirror ? block.yMirror : block.swapXY) = word;
+  const MirrorWordCase& c = GetParam();
+  (c.field == Word::XMirror   ? block.xMirror
+   : c.field == Word::YMirror ? block.yMirror
+                              : block.swapXY) = c.word;
   StartPanel(description);
-  const int id = field == Word::XMirror ? IDC_MIRROR_X : field == Word::YMirror ? IDC_MIRROR_Y : IDC_SWAP_XY;
+  const int id = c.field == Word::XMirror   ? IDC_MIRROR_X
+                 : c.field == Word::YMirror ? IDC_MIRROR_Y
+                                            : IDC_SWAP_XY;
   for (int box : {IDC_MIRROR_X, IDC_MIRROR_Y, IDC_SWAP_XY})
-    EXPECT_EQ(Button(box)->isChecked(), box == id && ticked) << box;
+    EXPECT_EQ(Button(box)->isChecked(), box == id && c.ticked) << box;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Panel, MirrorWordRefresh,
-    testing::Values(MirrorWordCase{Word::XMirror, 1, true}, MirrorWordCase{Word::XMirror, 2, false},
-                    MirrorWordCase{Word::XMirror, 256, false}, MirrorWordCase{Word::XMirror, 257, false},
-                    MirrorWordCase{Word::YMirror, 1, true}, MirrorWordCase{Word::YMirror, 2, false},
-                    MirrorWordCase{Word::YMirror, 256, false}, MirrorWordCase{Word::SwapXY, 1, true},
-                    MirrorWordCase{Word::SwapXY, 2, false}, MirrorWordCase{Word::SwapXY, 256, false}),
-    [](const auto& info) { return WordName(info.param.field) + std::to_string(info.param.word); });
+INSTANTIATE_TEST_SUITE_P(Panel, MirrorWordRefresh,
+                         testing::Values(MirrorWordCase{"XMirror1Ticked", Word::XMirror, 1, true},
+                                         MirrorWordCase{"XMirror2Unticked", Word::XMirror, 2, false},
+                                         MirrorWordCase{"XMirror256Unticked", Word::XMirror, 256, false},
+                                         MirrorWordCase{"XMirror257Unticked", Word::XMirror, 257, false},
+                                         MirrorWordCase{"YMirror1Ticked", Word::YMirror, 1, true},
+                                         MirrorWordCase{"YMirror2Unticked", Word::YMirror, 2, false},
+                                         MirrorWordCase{"YMirror256Unticked", Word::YMirror, 256, false},
+                                         MirrorWordCase{"SwapXY1Ticked", Word::SwapXY, 1, true},
+                                         MirrorWordCase{"SwapXY2Unticked", Word::SwapXY, 2, false},
+                                         MirrorWordCase{"SwapXY256Unticked", Word::SwapXY, 256, false}),
+                         CaseName());
 
 TEST_F(DeviceStateTest, FailedQueryLeavesMembersAndControlsAndReportsTheTransfer) {
   ControllerDescription description = FullController();
@@ -351,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
         NoticeCase{"TreeChangedWithTheController", 0x0007, false, true, true, {QUERY}, "TC-4070-000123", 1},
         NoticeCase{"RemovalQueryWithTheController", 0x8001, false, true, true, {QUERY}, "TC-4070-000123", 1},
         NoticeCase{"ArrivalOfAnotherDevice", 0x8000, false, false, true, {}, "No device", 0}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 TEST_F(DeviceStateTest, RemovalOfAnotherDeviceKeepsSerialTextAndControlsAsTheyAre) {
   StartPanel();

@@ -6,9 +6,12 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 
+#include "tests/support/case_name.h"
+
 namespace {
 
 struct UnitCase {
+  const char* name;
   double baseX;
   int baseY;
   QRect dlu;
@@ -24,12 +27,13 @@ TEST_P(DialogUnitConversion, ConvertsEachFieldAndRoundsToTheNearestPixel) {
 }
 
 // x = dlu * baseX / 4, y = dlu * baseY / 8; halves round away from zero.
-INSTANTIATE_TEST_SUITE_P(Panel, DialogUnitConversion,
-                         testing::Values(UnitCase{6.0, 13, {21, 15, 113, 28}, {32, 24, 170, 46}},
-                                         UnitCase{6.0, 13, {0, 0, 260, 185}, {0, 0, 390, 301}},
-                                         UnitCase{7.4, 15, {35, 141, 86, 15}, {65, 264, 159, 28}},
-                                         UnitCase{8.0, 16, {1, 1, 3, 5}, {2, 2, 6, 10}}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Panel, DialogUnitConversion,
+    testing::Values(UnitCase{"HalvesRoundUp", 6.0, 13, {21, 15, 113, 28}, {32, 24, 170, 46}},
+                    UnitCase{"WholePanel", 6.0, 13, {0, 0, 260, 185}, {0, 0, 390, 301}},
+                    UnitCase{"FractionalBaseWidth", 7.4, 15, {35, 141, 86, 15}, {65, 264, 159, 28}},
+                    UnitCase{"ExactMultiples", 8.0, 16, {1, 1, 3, 5}, {2, 2, 6, 10}}),
+    CaseName());
 
 TEST(DialogUnits, BaseUnitsComeFromTheAverageLetterWidthAndTheFontHeight) {
   QFont mono(QStringLiteral("DejaVu Sans Mono"));

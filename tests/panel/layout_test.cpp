@@ -14,6 +14,7 @@
 #include "panel/about_dlg.h"
 #include "panel/dialog_units.h"
 #include "tests/panel/panel_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -229,7 +230,13 @@ TEST_F(LayoutTest, RightClickAndTheMenuKeyOpenTheWindowMenu) {
   }
 }
 
-class SystemCommands : public PanelTest, public testing::WithParamInterface<std::pair<unsigned, bool>> {
+struct CommandCase {
+  const char* name;
+  unsigned command;
+  bool opensAbout;
+};
+
+class SystemCommands : public PanelTest, public testing::WithParamInterface<CommandCase> {
  protected:
   bool RunOpensAbout(unsigned command) {
     bool opened = false;
@@ -247,15 +254,18 @@ class SystemCommands : public PanelTest, public testing::WithParamInterface<std:
 
 TEST_P(SystemCommands, OnlyCommandsThatMaskToTheAboutCommandOpenTheAboutBox) {
   StartPanel();
-  EXPECT_EQ(RunOpensAbout(GetParam().first), GetParam().second);
+  EXPECT_EQ(RunOpensAbout(GetParam().command), GetParam().opensAbout);
   EXPECT_TRUE(panel_->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Panel, SystemCommands,
-                         testing::Values(std::pair{0x0010u, true}, std::pair{0x0013u, true},
-                                         std::pair{0x001Fu, true}, std::pair{0x0020u, false},
-                                         std::pair{0x0000u, false}, std::pair{0xF010u, false}),
-                         [](const auto& info) { return "Command" + std::to_string(info.param.first); });
+                         testing::Values(CommandCase{"About", 0x0010u, true},
+                                         CommandCase{"AboutWithLowBits3", 0x0013u, true},
+                                         CommandCase{"AboutWithLowBitsF", 0x001Fu, true},
+                                         CommandCase{"NextCommand", 0x0020u, false},
+                                         CommandCase{"NoCommand", 0x0000u, false},
+                                         CommandCase{"AboutWithHighBitsSet", 0xF010u, false}),
+                         CaseName());
 
 TEST_F(LayoutTest, CloseFromTheWindowMenuClosesThePanel) {
   StartPanel();

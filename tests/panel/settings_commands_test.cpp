@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "tests/panel/panel_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
             IDC_RESET,
             nullptr,
             {QUERY, "5A 53 08 00 00 00 00 B5 /33", Sent(CMD_SET_Y_CALIBRATION, 0x08, 0, 0, 0, 0x02), SAVE}}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 TEST_F(PanelTest, RightClickEnablesDelayControlsOnlyAfterSuccessAndClearingKeepsTheSliderPosition) {
   StartPanel();
@@ -209,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                  FaultKind::ReadTimeout,
                  {Sent(CMD_SET_TOUCH_MODE, 0, 2), SAVE},
                  {READ_TIMEOUT}}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 TEST_F(PanelTest, FailedRightClickKeepsTheDelayControlsAsTheyWere) {
   StartPanel();

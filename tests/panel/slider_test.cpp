@@ -7,6 +7,7 @@
 
 #include "panel/trackbar_notifier.h"
 #include "tests/panel/panel_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Panel, SliderKeys,
                                          KeyCase{"PageUp", Qt::Key_PageUp, 50, 30, TB_PAGEUP},
                                          KeyCase{"End", Qt::Key_End, 37, 100, TB_BOTTOM},
                                          KeyCase{"Home", Qt::Key_Home, 40, 0, TB_TOP}),
-                         [](const auto& info) { return info.param.name; });
+                         CaseName());
 
 TEST_F(SliderTest, DragSendsOnePairPerStepThenThumbPositionAndEndTrack) {
   const QRect handle = HandleRect();

@@ -1,11 +1,5 @@
 #include "tests/support/message_recorder.h"
 
-#include <ostream>
-
-void PrintTo(const RecordedMessage& message, std::ostream* out) {
-  *out << '"' << message.text << '"' << (message.icon == MessageIcon::Warning ? " (warning)" : " (no icon)");
-}
-
 MessageRecorder::MessageRecorder()
     : previous_(ReplaceMessageBoxFunction([this](QWidget*, const QString& text, MessageIcon icon) {
         messages_.push_back({text.toStdString(), icon});

@@ -3,19 +3,12 @@
 #pragma once
 
 #include <QString>
-#include <string>
+#include <functional>
 #include <thread>
 #include <vector>
 
+#include "tests/support/recorded_message.h"
 #include "ui/message_box.h"
-
-struct RecordedMessage {
-  std::string text;
-  MessageIcon icon;
-  bool operator==(const RecordedMessage&) const = default;
-};
-
-void PrintTo(const RecordedMessage& message, std::ostream* out);
 
 class MessageRecorder {
  public:
@@ -36,13 +29,3 @@ class MessageRecorder {
   std::vector<std::thread::id> threads_;
   std::function<void()> onShow_;
 };
-
-// The four transfer messages, as the link words them.
-inline const RecordedMessage WRITE_FAILED{"Can't write to the device. \"DEVICE_TRANSFER_FAILED\"",
-                                          MessageIcon::Warning};
-inline const RecordedMessage WRITE_TIMEOUT{"Can't write to the device. \"DEVICE_TRANSFER_TIMEOUT\"",
-                                           MessageIcon::Warning};
-inline const RecordedMessage READ_FAILED{"Can't read from the device. \"DEVICE_TRANSFER_FAILED\"",
-                                         MessageIcon::Warning};
-inline const RecordedMessage READ_TIMEOUT{"Can't read from the device. \"DEVICE_TRANSFER_TIMEOUT\"",
-                                          MessageIcon::Warning};

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include "tests/support/case_name.h"
+
 namespace {
 
 const QColor BACKGROUND(212, 208, 200);  // stands in for the erased window background
@@ -40,13 +42,18 @@ double TextCover(const QImage& image, const QRect& whole) {
   return total ? double(covered) / total : 0;
 }
 
-QRect Line1(int w, int h) { return TextStrip(QRect(0, 0, w, h / 2), Qt::AlignHCenter | Qt::AlignBottom, INSTRUCTION_TOUCH); }
-QRect Line2(int w, int h) { return TextStrip(QRect(0, h / 2, w, h - h / 2), Qt::AlignHCenter | Qt::AlignTop, INSTRUCTION_HOLD); }
+QRect Line1(int w, int h) {
+  return TextStrip(QRect(0, 0, w, h / 2), Qt::AlignHCenter | Qt::AlignBottom, INSTRUCTION_TOUCH);
+}
+QRect Line2(int w, int h) {
+  return TextStrip(QRect(0, h / 2, w, h - h / 2), Qt::AlignHCenter | Qt::AlignTop, INSTRUCTION_HOLD);
+}
 QRect Countdown(int w, int h, int n) {
   return TextStrip(QRect(0, 0, w, h), Qt::AlignCenter, QString::asprintf(SAVE_QUESTION_FORMAT, n));
 }
 
 struct StateCase {
+  const char* name;
   int state;
   std::array<Fill, 4> circles;
   int crossAt;  // target index with a cross, or -1
@@ -74,23 +81,24 @@ TEST_P(EachState, FillsTheCirclesAndDrawsTheCrossOfItsRow) {
 
 INSTANTIATE_TEST_SUITE_P(
     CalibrationScreen, EachState,
-    testing::Values(StateCase{0, {FILL_BLUE, OUTLINE, OUTLINE, OUTLINE}, 0},
-                    StateCase{1, {FILL_RED, OUTLINE, OUTLINE, OUTLINE}, -1},
-                    StateCase{2, {FILL_GREEN, OUTLINE, OUTLINE, OUTLINE}, -1},
-                    StateCase{3, {FILL_GREEN, FILL_BLUE, OUTLINE, OUTLINE}, 1},
-                    StateCase{4, {FILL_GREEN, FILL_RED, OUTLINE, OUTLINE}, -1},
-                    StateCase{5, {FILL_GREEN, FILL_GREEN, OUTLINE, OUTLINE}, -1},
-                    StateCase{6, {FILL_GREEN, FILL_GREEN, FILL_BLUE, OUTLINE}, 2},
-                    StateCase{7, {FILL_GREEN, FILL_GREEN, FILL_RED, OUTLINE}, -1},
-                    StateCase{8, {FILL_GREEN, FILL_GREEN, FILL_GREEN, OUTLINE}, -1},
-                    StateCase{9, {FILL_GREEN, FILL_GREEN, FILL_GREEN, FILL_BLUE}, 3},
-                    StateCase{10, {FILL_GREEN, FILL_GREEN, FILL_GREEN, FILL_RED}, -1},
-                    StateCase{11, {FILL_GREEN, FILL_GREEN, FILL_GREEN, FILL_GREEN}, -1},
-                    StateCase{12, {FILL_GREEN, FILL_GREEN, FILL_GREEN, FILL_GREEN}, -1},
-                    // Out of range: grid, plain circles and instructions only.
-                    StateCase{13, {OUTLINE, OUTLINE, OUTLINE, OUTLINE}, -1},
-                    StateCase{-1, {OUTLINE, OUTLINE, OUTLINE, OUTLINE}, -1}),
-    [](const auto& info) { return info.param.state < 0 ? std::string("minus1") : std::to_string(info.param.state); });
+    testing::Values(
+        StateCase{"State0Target1Awaited", 0, {FILL_BLUE, OUTLINE, OUTLINE, OUTLINE}, 0},
+        StateCase{"State1Target1Touched", 1, {FILL_RED, OUTLINE, OUTLINE, OUTLINE}, -1},
+        StateCase{"State2Target1Taken", 2, {FILL_GREEN, OUTLINE, OUTLINE, OUTLINE}, -1},
+        StateCase{"State3Target2Awaited", 3, {FILL_GREEN, FILL_BLUE, OUTLINE, OUTLINE}, 1},
+        StateCase{"State4Target2Touched", 4, {FILL_GREEN, FILL_RED, OUTLINE, OUTLINE}, -1},
+        StateCase{"State5Target2Taken", 5, {FILL_GREEN, FILL_GREEN, OUTLINE, OUTLINE}, -1},
+        StateCase{"State6Target3Awaited", 6, {FILL_GREEN, FILL_GREEN, FILL_BLUE, OUTLINE}, 2},
+        StateCase{"State7Target3Touched", 7, {FILL_GREEN, FILL_GREEN, FILL_RED, OUTLINE}, -1},
+        StateCase{"State8Target3Taken", 8, {FILL_GREEN, FILL_GREEN, FILL_GREEN, OUTLINE}, -1},
+        StateCase{"State9Target4Awaited", 9, {FILL_GREEN, FILL_GREEN, FILL_GREEN, FILL_BLUE}, 3},
+        StateCase{"State10Target4Touched", 10, {FILL_GREEN, FILL_GREEN, FILL_GREEN, FILL_RED}, -1},
+        StateCase{"State11Target4Taken", 11, {FILL_GREEN, FILL_GREEN, FILL_GREEN, FILL_GREEN}, -1},
+        StateCase{"State12SaveQuestion", 12, {FILL_GREEN, FILL_GREEN, FILL_GREEN, FILL_GREEN}, -1},
+        // Out of range: grid, plain circles and instructions only.
+        StateCase{"State13OutOfRange", 13, {OUTLINE, OUTLINE, OUTLINE, OUTLINE}, -1},
+        StateCase{"StateMinus1OutOfRange", -1, {OUTLINE, OUTLINE, OUTLINE, OUTLINE}, -1}),
+    CaseName());
 
 TEST(CalibrationScreen, GridLinesCrossAtTheTargetsOfA1080pScreen) {
   const QImage image = Paint(1920, 1080, 5);
@@ -152,7 +160,9 @@ TEST(CalibrationScreen, TheLastStateAsksToSaveInsteadOfInstructing) {
   // The instruction lines are wider than the question: where they would stick out, nothing is drawn.
   const QRect line1 = Line1(w, h);
   ASSERT_LT(line1.left(), question.left());
-  EXPECT_EQ(TextCover(image, QRect(line1.left(), line1.top(), question.left() - line1.left() - 1, line1.height())), 0.0);
+  EXPECT_EQ(
+      TextCover(image, QRect(line1.left(), line1.top(), question.left() - line1.left() - 1, line1.height())),
+      0.0);
 }
 
 TEST(CalibrationScreen, TheQuestionShowsTheCountdownNumber) {
@@ -167,6 +177,7 @@ TEST(CalibrationScreen, TheQuestionShowsTheCountdownNumber) {
 namespace {
 
 struct ButtonCase {
+  const char* name;
   int width, height;
   ScreenRect save, exit;
 };
@@ -179,9 +190,11 @@ TEST_P(ButtonPlacement, CentresSaveAndExitOnTheThirdLines) {
   EXPECT_EQ(ExitButtonRect(c.width, c.height), c.exit);
 }
 
-INSTANTIATE_TEST_SUITE_P(CalibrationScreen, ButtonPlacement,
-                         testing::Values(ButtonCase{1920, 1080, {595, 930, 90, 30}, {1235, 930, 90, 30}},
-                                         ButtonCase{1366, 768, {410, 618, 90, 30}, {865, 618, 90, 30}}));
+INSTANTIATE_TEST_SUITE_P(
+    CalibrationScreen, ButtonPlacement,
+    testing::Values(ButtonCase{"Screen1920x1080", 1920, 1080, {595, 930, 90, 30}, {1235, 930, 90, 30}},
+                    ButtonCase{"Screen1366x768", 1366, 768, {410, 618, 90, 30}, {865, 618, 90, 30}}),
+    CaseName());
 
 TEST(CalibrationGeometry, TargetsAndCircleBoxesOfA1080pScreen) {
   const CalibrationGeometry g = ComputeGeometry(1920, 1080);

@@ -7,8 +7,10 @@
 #include <thread>
 
 #include "device/link.h"
+#include "tests/support/case_name.h"
 #include "tests/support/descriptors.h"
 #include "tests/support/fuse_fixture.h"
+#include "tests/support/transfer_faults.h"
 
 namespace {
 
@@ -134,8 +136,6 @@ struct SerialCase {
   std::optional<std::string> uniq;        // from HIDIOCGRAWUNIQ; none: the ioctl fails
   std::optional<std::string> parentUniq;  // HID_UNIQ of the parent; none: unknown
   std::optional<std::string> expected;
-  // Names the case in test listings instead of dumping its bytes.
-  friend void PrintTo(const SerialCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HidrawSerial : public HidrawLink, public testing::WithParamInterface<SerialCase> {};
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SerialCase{"utf8", "\xC3\xA9t\xC3\xA9", std::nullopt, "\xC3\xA9t\xC3\xA9"},
                     // 126 UTF-16 code units, the longest a USB string descriptor carries, shown whole.
                     SerialCase{"longest", std::string(126, 'S'), std::nullopt, std::string(126, 'S')}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 class HidrawTransfers : public HidrawLink {
  protected:
@@ -174,56 +174,28 @@ class HidrawTransfers : public HidrawLink {
   std::shared_ptr<SimController> controller_ = NewController();
 };
 
-struct FaultCase {
-  const char* name;
-  FaultKind kind;
-  std::chrono::milliseconds delay;
-  bool succeeds;
-  std::vector<std::string> messages;
-  // Names the case in test listings instead of dumping its bytes.
-  friend void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
-};
+class HidrawTransferFaults : public HidrawTransfers, public testing::WithParamInterface<TransferFaultCase> {};
 
-class HidrawTransferFaults : public HidrawTransfers, public testing::WithParamInterface<FaultCase> {};
-
+// On real time the outcome and the messages are checked, never the durations.
 TEST_P(HidrawTransferFaults, FollowTheTransferRules) {
-  const FaultCase& c = GetParam();
+  const TransferFaultCase& c = GetParam();
   // The kernel would hold a write the device never takes for 5 s; 1.5 s is past our bound as well.
   directory().SetKernelWriteTimeout(std::chrono::milliseconds(1500));
-  controller_->InjectFault(CMD_QUERY_PARAMETERS, {c.kind, c.delay});
+  controller_->InjectFault(CMD_QUERY_PARAMETERS, c.fault);
   ReportBuffer reply{};
   EXPECT_EQ(Query(reply), c.succeeds);
-  EXPECT_EQ(messages_, c.messages);
+  std::vector<std::string> texts;
+  for (const RecordedMessage& message : c.messages) texts.push_back(message.text);
+  EXPECT_EQ(messages_, texts);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HidrawLink, HidrawTransferFaults,
-    testing::Values(
-        FaultCase{"writeTakesTooLong",
-                  FaultKind::WriteTimeout,
-                  {},
-                  false,
-                  {"Can't write to the device. \"DEVICE_TRANSFER_TIMEOUT\""}},
-        FaultCase{"writeRefused",
-                  FaultKind::WriteFailure,
-                  {},
-                  false,
-                  {"Can't write to the device. \"DEVICE_TRANSFER_FAILED\""}},
-        FaultCase{"neverAnswered",
-                  FaultKind::ReadTimeout,
-                  {},
-                  false,
-                  {"Can't read from the device. \"DEVICE_TRANSFER_TIMEOUT\""}},
-        FaultCase{"answeredWithinTheWait", FaultKind::SlowReply, std::chrono::milliseconds(300), true, {}},
-        FaultCase{"answeredTooLate",
-                  FaultKind::SlowReply,
-                  std::chrono::milliseconds(1300),
-                  false,
-                  {"Can't read from the device. \"DEVICE_TRANSFER_TIMEOUT\""}},
-        FaultCase{"noEcho", FaultKind::NoEcho, {}, false, {}},
-        // The controller vanishes as it takes the request: the read completes empty, silently.
-        FaultCase{"unpluggedMidTransaction", FaultKind::Unplug, {}, false, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+std::vector<TransferFaultCase> OnRealTime(std::vector<TransferFaultCase> cases) {
+  std::erase_if(cases, [](const TransferFaultCase& c) { return c.onlyOnVirtualTime; });
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(HidrawLink, HidrawTransferFaults, testing::ValuesIn(OnRealTime(TransferFaults())),
+                         CaseName());
 
 TEST_F(HidrawTransfers, AWriteThatTimedOutIsNotSentLater) {
   // Long enough that the next write also runs out its whole wait behind this one.
@@ -319,8 +291,6 @@ struct AccessCase {
   std::chrono::seconds age;
   bool found;
   bool retried;
-  // Names the case in test listings instead of dumping its bytes.
-  friend void PrintTo(const AccessCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FreshNodeAccess : public HidrawLink, public testing::WithParamInterface<AccessCase> {};
@@ -346,6 +316,6 @@ INSTANTIATE_TEST_SUITE_P(
         // A node that has refused us for an hour is not going to change its mind.
         AccessCase{"oldAndRefusing", {}, EACCES, std::chrono::seconds(3600), false, false},
         AccessCase{"busyIsNotRetried", {}, EBUSY, std::chrono::seconds(0), false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace

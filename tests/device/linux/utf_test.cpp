@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -10,8 +10,6 @@ struct Utf8Case {
   const char* name;
   std::string bytes;
   std::u16string expected;
-  // Names the case in test listings instead of dumping its bytes.
-  friend void PrintTo(const Utf8Case& c, std::ostream* os) { *os << c.name; }
 };
 
 class SerialFromUtf8 : public testing::TestWithParam<Utf8Case> {};
@@ -31,6 +29,6 @@ INSTANTIATE_TEST_SUITE_P(Utf8ToUtf16, SerialFromUtf8,
                                          Utf8Case{"overlong", "\xC0\xAF", u"\uFFFD"},
                                          Utf8Case{"encodedSurrogate", "\xED\xA0\x80", u"\uFFFD"},
                                          Utf8Case{"beyondUnicode", "\xF4\x90\x80\x80", u"\uFFFD"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 }  // namespace
