@@ -9,9 +9,9 @@
 #include <QSlider>
 
 #include "app/device_environment.h"
-#include "tests/support/message_recorder.h"
 #include "panel/control_ids.h"
 #include "panel/tactora_dlg.h"
+#include "tests/support/message_recorder.h"
 
 namespace {
 

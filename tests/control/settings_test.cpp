@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/device/link_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -50,8 +51,6 @@ struct SettingCase {
   SettingStatus status;
   std::uint8_t failedCommand;
 };
-
-void PrintTo(const SettingCase& c, std::ostream* os) { *os << c.name; }
 
 class SettingSequences : public Settings, public testing::WithParamInterface<SettingCase> {};
 
@@ -176,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"5A 37 00 00 00 00 00 91 /33", SAVE},
                                 SettingStatus::SaveFailed,
                                 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(Settings, TheAppliedStepRunsBetweenTheFrameAndTheSave) {
   std::size_t framesWhenApplied = 0;

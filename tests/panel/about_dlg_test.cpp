@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/build_time.h"
 #include "panel/control_ids.h"
 #include "panel/dialog_template.h"
 #include "panel/dialog_units.h"
+#include "ui/build_time.h"
 
 namespace {
 

@@ -96,9 +96,9 @@ TEST_F(CalibrationButton, AnUnconfirmedEnterStillRestoresSavesAndRefreshes) {
   Start(DelayCodeFromPosition(1));
   controller_->InjectFault(CMD_ENTER_CALIBRATION, {FaultKind::NoEcho});
   Calibrate(nullptr);
-  EXPECT_EQ(Frames(), (std::vector<std::string>{Sent(CMD_DISABLE_RIGHT_CLICK), ENTER, LEAVE,
-                                                Sent(CMD_SET_RIGHT_CLICK, 0, DelayCodeFromPosition(1)), SAVE,
-                                                QUERY}));
+  EXPECT_EQ(Frames(),
+            (std::vector<std::string>{Sent(CMD_DISABLE_RIGHT_CLICK), ENTER, LEAVE,
+                                      Sent(CMD_SET_RIGHT_CLICK, 0, DelayCodeFromPosition(1)), SAVE, QUERY}));
 }
 
 TEST_F(CalibrationButton, AFailedRestoreOfRightClickSkipsSaveAndRefresh) {

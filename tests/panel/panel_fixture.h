@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/message_recorder.h"
 #include "panel/control_ids.h"
 #include "panel/tactora_dlg.h"
 #include "sim/controller.h"
 #include "sim/fake_clock.h"
 #include "sim/sim_backend.h"
+#include "tests/support/message_recorder.h"
 
 constexpr std::uint16_t TEST_OUTPUT_REPORT_LENGTH = 33;
 

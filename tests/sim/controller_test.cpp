@@ -10,7 +10,9 @@ using namespace std::chrono_literals;
 
 class SimControllerTest : public testing::Test {
  protected:
-  void Send(const ReportBuffer& frame, std::size_t length = 64) { ASSERT_EQ(port->Write({frame.data(), length}, 1000ms), TransferStatus::Completed); }
+  void Send(const ReportBuffer& frame, std::size_t length = 64) {
+    ASSERT_EQ(port->Write({frame.data(), length}, 1000ms), TransferStatus::Completed);
+  }
   ReadOutcome Read(ReportBuffer& buffer) { return port->Read(buffer, 1000ms); }
   ReportBuffer Next() {
     ReportBuffer buffer{};

@@ -10,8 +10,8 @@
 #include <atomic>
 #include <thread>
 
-#include "ui/app_name.h"
 #include "tests/support/message_recorder.h"
+#include "ui/app_name.h"
 
 namespace {
 

@@ -35,7 +35,8 @@ int CalibrationDialogTest::Run(std::vector<DriverStep> steps) {
 void CalibrationDialogTest::QueueWorkedExample() {
   const RawPoint targets[] = {{380, 350}, {3650, 360}, {3640, 3690}, {390, 3700}};
   for (const RawPoint& t : targets)
-    panel_->controller().QueueScript(TouchAt(static_cast<std::uint16_t>(t.x), static_cast<std::uint16_t>(t.y), 121));
+    panel_->controller().QueueScript(
+        TouchAt(static_cast<std::uint16_t>(t.x), static_cast<std::uint16_t>(t.y), 121));
 }
 
 bool SaveEnabled(CCalibrationDlg& dialog) { return dialog.GetDlgItem(IDC_SAVE)->isEnabled(); }

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "calibration/dialog/calibration_dlg.h"
-#include "tests/support/message_recorder.h"
 #include "tests/calibration/sim_panel.h"
+#include "tests/support/message_recorder.h"
 
 // Something to do once a condition holds, while the dialog runs.
 struct DriverStep {
