@@ -34,9 +34,9 @@ std::string Hex4(std::uint16_t value) {
 // Whether a rule line lets users other than the owner and the group at the node: any MODE
 // assignment (= or :=, udev's octal value) whose last digit is not 0.
 bool GrantsOtherUsers(const std::string& line) {
-  static const std::regex mode(R"(MODE\s*:?=\s*"([0-7]+)") ");
-      for (std::sregex_iterator it(line.begin(), line.end(), mode), end; it != end;
-           ++it) if (std::stoi((*it)[1], nullptr, 8) & 07) return true;
+  static const std::regex mode(R"re(MODE\s*:?=\s*"([0-7]+)")re");
+  for (std::sregex_iterator it(line.begin(), line.end(), mode), end; it != end; ++it)
+    if (std::stoi((*it)[1], nullptr, 8) & 07) return true;
   return false;
 }
 
