@@ -8,7 +8,7 @@
 CTactoraApp::CTactoraApp(int& argc, char** argv) : QApplication(argc, argv) {
   InstallUiThreadCalls();
   setWindowIcon(LoadMainIcon());
-  setDesktopFileName(QStringLiteral("tactora"));
+  setDesktopFileName(QStringLiteral(TACTORA_APP_ID));
 }
 
 bool CTactoraApp::InitInstance() {

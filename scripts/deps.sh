@@ -1,15 +1,38 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing Tactora need, skipping those present.
+# Installs the Debian packages that one purpose needs, skipping those present:
+#   run      build Tactora and run it (scripts/run.sh)
+#   test     that, plus the test, sanitizer, fuzzing and formatting tools (scripts/test.sh, CI)
+#   package  that of run, plus the tools that build and check the .deb (scripts/package.sh, CI)
+# Usage: scripts/deps.sh run|test|package
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config git
-  libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev fonts-liberation2
-  libudev-dev libfuse3-dev fuse3 umockdev libumockdev-dev
-  xvfb xauth xdotool x11-utils imagemagick
-  clang libclang-rt-14-dev clang-format
+run=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev libgl-dev libudev-dev
+  # The dialog font's first choice; the layout scales with whichever font is found.
+  fonts-liberation2
 )
+test=(
+  git clang-format
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libfuse3-dev fuse3 umockdev libumockdev-dev
+  xvfb xauth xdotool x11-utils imagemagick
+  clang libclang-rt-14-dev
+)
+package=(
+  scdoc dpkg-dev file bash-completion
+  lintian desktop-file-utils appstream
+)
+
+case "${1:-}" in
+  run) packages=("${run[@]}") ;;
+  test) packages=("${run[@]}" "${test[@]}") ;;
+  package) packages=("${run[@]}" "${package[@]}") ;;
+  *)
+    echo "usage: $0 run|test|package" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

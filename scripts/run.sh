@@ -4,8 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh
-cmake --preset release >/dev/null
+scripts/deps.sh run
+# Only the program: the tests need tools that scripts/test.sh installs (and switches back on).
+cmake --preset release -DBUILD_TESTING=OFF >/dev/null
 cmake --build --preset release --target Tactora
 
 # A controller is attached when a HID device carries one of the ids the udev rule grants.

@@ -4,10 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-release}"
 
-scripts/deps.sh
+scripts/deps.sh test
 # CI holds the code to a warning-free build.
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
-cmake --preset "$preset" -DTACTORA_WERROR="$werror" >/dev/null
+cmake --preset "$preset" -DBUILD_TESTING=ON -DTACTORA_WERROR="$werror" >/dev/null
 cmake --build --preset "$preset"
 ctest --preset "$preset" -j2

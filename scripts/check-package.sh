@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Checks the Debian package that scripts/package.sh made: lintian on the .deb, then installs it on
+# this machine (as root, with its dependencies), checks what it put where and validates the desktop
+# entry and the AppStream metainfo, and removes it again (purge) at the end, pass or fail.
+# Usage: scripts/check-package.sh DEB
+set -euo pipefail
+cd "$(dirname "$0")/.."
+deb=$(realpath "$1")
+
+fail() { echo "check-package: $*" >&2; exit 1; }
+[ "$(id -u)" -eq 0 ] || fail "installs the package: run as root"
+app_id=$(sed -n 's/^set(TACTORA_APP_ID \(.*\))$/\1/p' CMakeLists.txt)
+[ -n "$app_id" ] || fail "no TACTORA_APP_ID in CMakeLists.txt"
+
+dpkg-deb --info "$deb"
+dpkg-deb --contents "$deb"
+# Errors and warnings fail; the package needs no override.
+lintian --fail-on error,warning --display-info "$deb"
+
+export DEBIAN_FRONTEND=noninteractive
+remove() { apt-get purge -y -qq tactora </dev/null; }
+trap remove EXIT
+# Recommends (udev, fonts) are left out: the machine stays as it was, and the package must install
+# without them.
+apt-get install -y -qq --no-install-recommends "$deb" </dev/null
+
+expected=(
+  /usr/bin/Tactora
+  /usr/bin/tactora
+  /usr/lib/udev/rules.d/70-tactora.rules
+  "/usr/share/applications/$app_id.desktop"
+  "/usr/share/metainfo/$app_id.metainfo.xml"
+  "/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+  /usr/share/man/man1/tactora.1.gz
+  /usr/share/man/man1/Tactora.1.gz
+  /usr/share/doc/tactora/copyright
+  /usr/share/doc/tactora/changelog.gz
+)
+for icon in res/icons/tactora-*.png; do
+  size=${icon##*-}
+  size=${size%.png}
+  expected+=("/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png")
+done
+for file in "${expected[@]}"; do
+  [ -e "$file" ] || fail "$file is not installed"
+done
+[ "$(readlink /usr/bin/tactora)" = Tactora ] || fail "/usr/bin/tactora does not point to Tactora"
+! ldd /usr/bin/Tactora | grep 'not found' || fail "Tactora needs a library its dependencies did not bring"
+
+desktop-file-validate "/usr/share/applications/$app_id.desktop"
+appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml"
+
+# To come with the command-line options and tactoractl, which are not in the tree yet: uncomment
+# each line once what it runs exists.
+# tactora --version
+# tactoractl --version
+# tactoractl --demo info
+
+trap - EXIT
+remove
+for file in "${expected[@]}"; do
+  [ ! -e "$file" ] || fail "$file is still there after the package was removed"
+done
+echo "check-package: $(basename "$deb") installs, validates and removes cleanly"
