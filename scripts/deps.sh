@@ -6,6 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-liberation2
+  nlohmann-json3-dev libcli11-dev scdoc
   libudev-dev libfuse3-dev fuse3 umockdev libumockdev-dev
   xvfb xauth xdotool x11-utils imagemagick
   clang libclang-rt-14-dev clang-format
