@@ -17,7 +17,13 @@ constexpr std::string_view STATE_FORMAT = "tactora-demo-state/1";
 // byte before the right-click code and the code itself.
 constexpr std::size_t STATE_BYTES = parameter_offset::RIGHT_CLICK + 1;
 
-std::string Quoted(const std::filesystem::path& file) { return "\"" + file.string() + "\""; }
+std::string Quoted(const std::filesystem::path& file) {
+  // Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal plus a temporary string.
+  std::string quoted(1, '"');
+  quoted += file.string();
+  quoted += '"';
+  return quoted;
+}
 
 DemoStateError IoFailed(const std::filesystem::path& file, const char* what, int error) {
   return {DemoStateError::Kind::IoFailed,
