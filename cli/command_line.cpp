@@ -26,13 +26,12 @@ struct Request {
 const std::map<std::string, std::uint8_t> TOUCH_MODES = {
     {"mouse", TOUCH_MODE_MOUSE}, {"touch-screen", TOUCH_MODE_TOUCH_SCREEN}, {"auto", TOUCH_MODE_AUTO}};
 
-// One value out of `names`, spelt as given; the list shows in the help.
-CLI::Option* OneOf(CLI::App& sub, const char* name, std::string& value, const char* description,
-                   const std::vector<std::string>& names) {
-  return sub.add_option(name, value, description)
-      ->required()
-      ->check(CLI::IsMember(names))
-      ->option_text(CLI::detail::join(names, "|"));
+// One value out of `names`, spelt as given; the help shows them as "a|b|c".
+void OneOf(CLI::App& sub, const char* name, std::string& value, const char* description,
+           const std::vector<std::string>& names) {
+  std::string choices;
+  for (const std::string& choice : names) choices += (choices.empty() ? "" : "|") + choice;
+  sub.add_option(name, value, description)->required()->check(CLI::IsMember(names))->option_text(choices);
 }
 
 // The options and subcommands. The values they read live here, so that the command that parsing
@@ -177,34 +176,48 @@ void Tell(const CliEnvironment& environment, const std::string& text) {
   environment.err << PROGRAM_NAME << ": " << text << "\n";
 }
 
-// Runs the command over the controllers the request chose.
-int Run(const Request& request, const CliEnvironment& environment) {
-  bool stateLost = false;  // a save that the demo state file could not keep
-  const LinkServices services{&environment.clock,
-                              [&](const std::string& text, MessageIcon) { Tell(environment, text); }};
+// Where the controller comes from for one run: the demo controller, or the machine's.
+struct Controllers {
   std::unique_ptr<DemoDevices> demo;
   std::unique_ptr<HidBackend> system;
-  if (request.demo || !request.demoState.empty()) {
-    demo = std::make_unique<DemoDevices>(environment.clock);
-  } else {
-    system = environment.systemBackend();
-  }
+  HidBackend& backend() { return demo ? demo->backend() : *system; }
+};
+
+// Makes `stateFile` the demo controller's memory; the status to exit with when it cannot be.
+// `stateLost` is set by a save that the file could not keep.
+std::optional<int> KeepDemoState(const CliEnvironment& environment, DemoDevices& demo,
+                                 const std::string& stateFile, bool& stateLost) {
+  const auto saveFailed = [&environment, &stateLost](const DemoStateError& error) {
+    Tell(environment, error.message);
+    stateLost = true;
+  };
+  const std::optional<DemoStateError> error =
+      KeepRetainedSettingIn(*demo.controller(), stateFile, saveFailed);
+  if (!error) return std::nullopt;
+  Tell(environment, error->message);
+  return error->exitStatus();
+}
+
+// Runs the command over the controllers the request chose.
+int Run(const Request& request, const CliEnvironment& environment) {
+  bool stateLost = false;
+  Controllers controllers;
+  if (request.demo || !request.demoState.empty())
+    controllers.demo = std::make_unique<DemoDevices>(environment.clock);
+  else
+    controllers.system = environment.systemBackend();
   if (!request.demoState.empty()) {
-    const auto saveFailed = [&](const DemoStateError& error) {
-      Tell(environment, error.message);
-      stateLost = true;
-    };
-    if (const std::optional<DemoStateError> error =
-            KeepRetainedSettingIn(*demo->controller(), request.demoState, saveFailed)) {
-      Tell(environment, error->message);
-      return error->exitStatus();
-    }
+    if (const std::optional<int> status =
+            KeepDemoState(environment, *controllers.demo, request.demoState, stateLost))
+      return *status;
   }
-  HidBackend& chosen = demo ? demo->backend() : *system;
   FrameTrace trace(environment.err);
-  const std::unique_ptr<HidBackend> traced = request.trace ? TraceTransfers(chosen, trace) : nullptr;
+  const std::unique_ptr<HidBackend> traced =
+      request.trace ? TraceTransfers(controllers.backend(), trace) : nullptr;
+  const LinkServices services{
+      &environment.clock, [&environment](const std::string& text, MessageIcon) { Tell(environment, text); }};
   const int status = request.command(
-      {services, traced ? *traced : chosen, environment.in, environment.out, environment.err});
+      {services, traced ? *traced : controllers.backend(), environment.in, environment.out, environment.err});
   return status == EX_OK && stateLost ? EX_IOERR : status;
 }
 

@@ -124,8 +124,8 @@ int SliderPosition(std::uint8_t rightClickCode) {
   return std::clamp(PositionFromDelayCode(rightClickCode), DELAY_POSITION_MIN, DELAY_POSITION_MAX);
 }
 
-// As the panel reads the mirror and swap words: on only for a word of exactly 1. Any other word
-// is shown as well, since the controller acts on it as it does.
+// As the panel reads the mirror and swap words: on only for a word of exactly 1. Any other word is
+// shown beside it: the panel leaves its box clear, whatever the controller makes of it.
 std::string Switch(std::uint16_t word) {
   if (word == 1) return "on";
   return word == 0 ? "off" : "off (word " + std::to_string(word) + ")";
