@@ -21,8 +21,8 @@ AppCommandLine::AppCommandLine()
              QStringLiteral(
                  "Print every frame to standard error as it goes: '>' written, '<' read, bytes in hex.")) {
   parser_.setApplicationDescription(QStringLiteral(
-      "Configures and calibrates the USB touch-screen controller. It needs a graphical session; "
-      "tactoractl does the same settings from the command line, without one."));
+      "Configures and calibrates the USB touch-screen controller. It needs a graphical session;\n"
+      "tactoractl makes the same settings from the command line, without one."));
   // Our own help and version options, not the parser's: its help would also offer Qt's options,
   // which are not taken on this command line (Qt reads its QT_* environment variables).
   parser_.addOptions({help_, version_, demo_, demoState_, trace_});
