@@ -408,7 +408,10 @@ INSTANTIATE_TEST_SUITE_P(
 class Demo : public Tactoractl {
  protected:
   void SetUp() override {
-    directory_ = std::filesystem::path(testing::TempDir()) / "tactoractl-demo";
+    // One folder per test: ctest runs them side by side.
+    directory_ =
+        std::filesystem::path(testing::TempDir()) /
+        ("tactoractl-demo-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(directory_);
     std::filesystem::create_directories(directory_);
     state_ = (directory_ / "state.json").string();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -25,8 +26,10 @@ bool operator==(const ParameterBlock& a, const ParameterBlock& b) {
 class DemoStateTest : public testing::Test {
  protected:
   void SetUp() override {
-    directory_ = std::filesystem::path(testing::TempDir()) /
-                 ("demo-state-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // One folder per test, named after it: ctest runs them side by side.
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    directory_ = std::filesystem::path(testing::TempDir()) / ("demo-state-" + name);
     std::filesystem::remove_all(directory_);
     std::filesystem::create_directories(directory_);
     file_ = directory_ / "state.json";
