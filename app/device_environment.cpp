@@ -8,40 +8,16 @@
 #include "device/linux/hotplug_monitor.h"
 #include "panel/control_ids.h"
 #include "panel/tactora_dlg.h"
-#include "sim/sim_backend.h"
+#include "sim/demo.h"
 
 namespace {
 
-// Right click on at delay position 30 and every other box clear; the serial has two "-", so the
-// whole panel is there to try.
-ControllerDescription DemoController() {
-  ControllerDescription description;
-  description.serial = u"TC-4070-000123";
-  description.parameters = {DEFAULT_AXIS_SCALE,       0, 0, 0,
-                            DEFAULT_AXIS_SCALE,       0, 0, TOUCH_MODE_TOUCH_SCREEN,
-                            DelayCodeFromPosition(30)};
-  return description;
-}
-
 class DemoEnvironment final : public DeviceEnvironment {
  public:
-  DemoEnvironment() : controller_(std::make_shared<SimController>(DemoController())) {
-    // A screen whose raw range sits a little inside the nominal one, with some jitter: a
-    // calibration run by hand then visibly changes the controller's setting.
-    RawMapping mapping;
-    mapping.noise = 4;
-    controller_->SetRawMapping(mapping);
-    // The controller's touch collection comes first, as on real hardware, so discovery has to
-    // pass over it to reach the command collection.
-    SimInterface touchCollection = SimInterface::For(controller_, "sim:touch");
-    touchCollection.controller = nullptr;
-    touchCollection.caps = {0x000D, 0x0004, 64, 0};
-    backend_.Add(SimInterface::Decoy(0x1D50, 0x6089))
-        .Add(touchCollection)
-        .Add(SimInterface::For(controller_));
-  }
+  explicit DemoEnvironment(std::unique_ptr<DemoDevices> devices)
+      : devices_(std::move(devices)), controller_(devices_->controller()) {}
 
-  HidBackend& backend() override { return backend_; }
+  HidBackend& backend() override { return devices_->backend(); }
 
   bool RegisterForNotifications() override {
     registered_ = true;
@@ -87,8 +63,8 @@ class DemoEnvironment final : public DeviceEnvironment {
         &panel, [&panel, notice] { panel.OnDeviceChange(notice, 0); }, Qt::QueuedConnection);
   }
 
+  std::unique_ptr<DemoDevices> devices_;
   std::shared_ptr<SimController> controller_;
-  SimBackend backend_;
   std::atomic<bool> registered_{false};
 };
 
@@ -122,6 +98,8 @@ class SystemEnvironment final : public DeviceEnvironment {
 
 }  // namespace
 
-std::unique_ptr<DeviceEnvironment> MakeDemoEnvironment() { return std::make_unique<DemoEnvironment>(); }
+std::unique_ptr<DeviceEnvironment> MakeDemoEnvironment(std::unique_ptr<DemoDevices> devices) {
+  return std::make_unique<DemoEnvironment>(std::move(devices));
+}
 
 std::unique_ptr<DeviceEnvironment> MakeSystemEnvironment() { return std::make_unique<SystemEnvironment>(); }

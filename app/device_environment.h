@@ -7,6 +7,7 @@
 
 #include "calibration/dialog/calibration_dlg.h"
 #include "device/hid_transport.h"
+#include "sim/demo.h"
 
 class CTactoraDlg;
 
@@ -25,7 +26,8 @@ class DeviceEnvironment {
   virtual CCalibrationDlg::FingerHandler calibrationFinger() { return {}; }
 };
 
-// The simulated controller, which the panel's window menu can unplug and plug in again.
-std::unique_ptr<DeviceEnvironment> MakeDemoEnvironment();
+// The demo's simulated controller, which the panel's window menu can unplug and plug in again.
+std::unique_ptr<DeviceEnvironment> MakeDemoEnvironment(
+    std::unique_ptr<DemoDevices> devices = std::make_unique<DemoDevices>());
 // The controllers attached to this machine.
 std::unique_ptr<DeviceEnvironment> MakeSystemEnvironment();

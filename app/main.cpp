@@ -1,7 +1,3 @@
 #include "app/tactora_app.h"
 
-int main(int argc, char** argv) {
-  CTactoraApp theApp(argc, argv);
-  theApp.InitInstance();
-  return 0;
-}
+int main(int argc, char** argv) { return RunTactora(argc, argv); }

@@ -1,26 +1,79 @@
 #include "app/tactora_app.h"
 
-#include "app/device_environment.h"
+#include <sysexits.h>
+
+#include <QFile>
+#include <cstdio>
+#include <iostream>
+#include <variant>
+
+#include "app/command_line.h"
+#include "app/graphical_session.h"
+#include "device/trace.h"
 #include "panel/main_icon.h"
 #include "panel/tactora_dlg.h"
+#include "sim/demo_state.h"
 #include "ui/ui_thread.h"
 
-CTactoraApp::CTactoraApp(int& argc, char** argv) : QApplication(argc, argv) {
+namespace {
+
+void SayDemoStateError(const DemoStateError& error) {
+  std::fprintf(stderr, "Tactora: %s\n", error.message.c_str());
+}
+
+// The controllers that `options` ask for; or the status to exit with, when the demo state file
+// cannot be used.
+std::variant<std::unique_ptr<DeviceEnvironment>, int> ChooseEnvironment(const AppOptions& options) {
+  if (!options.demo) return MakeSystemEnvironment();
+  auto devices = std::make_unique<DemoDevices>();
+  if (!options.demoState.isEmpty()) {
+    const std::filesystem::path stateFile = QFile::encodeName(options.demoState).toStdString();
+    if (const std::optional<DemoStateError> error =
+            KeepRetainedSettingIn(*devices->controller(), stateFile, SayDemoStateError)) {
+      SayDemoStateError(*error);
+      return error->exitStatus();
+    }
+  }
+  return MakeDemoEnvironment(std::move(devices));
+}
+
+}  // namespace
+
+CTactoraApp::CTactoraApp(int& argc, char** argv, DeviceEnvironment& environment, bool trace)
+    : QApplication(argc, argv), m_environment(environment), m_bTrace(trace) {
   InstallUiThreadCalls();
   setWindowIcon(LoadMainIcon());
   setDesktopFileName(QStringLiteral(TACTORA_APP_ID));
 }
 
 bool CTactoraApp::InitInstance() {
-  const std::unique_ptr<DeviceEnvironment> environment =
-      IsDemoRequested(arguments()) ? MakeDemoEnvironment() : MakeSystemEnvironment();
-  CTactoraDlg dlg(environment->backend(), [&environment] { return environment->RegisterForNotifications(); });
-  environment->Attach(dlg);
-  dlg.SetCalibrationFinger(environment->calibrationFinger());
+  FrameTrace trace(std::cerr);
+  const std::unique_ptr<HidBackend> traced =
+      m_bTrace ? TraceTransfers(m_environment.backend(), trace) : nullptr;
+  CTactoraDlg dlg(traced ? *traced : m_environment.backend(),
+                  [this] { return m_environment.RegisterForNotifications(); });
+  m_environment.Attach(dlg);
+  dlg.SetCalibrationFinger(m_environment.calibrationFinger());
   dlg.DoModal();
   return false;
 }
 
-bool IsDemoRequested(const QStringList& arguments) {
-  return arguments.mid(1).contains(QStringLiteral("--demo"));
+int RunTactora(int argc, char** argv) {
+  const std::variant<AppOptions, int> read = ReadCommandLine(argc, argv);
+  if (const int* status = std::get_if<int>(&read)) return *status;
+  const AppOptions& options = std::get<AppOptions>(read);
+  if (!DisplayToTry()) {
+    SayNoDisplay();
+    return EX_UNAVAILABLE;
+  }
+  std::variant<std::unique_ptr<DeviceEnvironment>, int> chosen = ChooseEnvironment(options);
+  if (const int* status = std::get_if<int>(&chosen)) return *status;
+  DeviceEnvironment& environment = *std::get<std::unique_ptr<DeviceEnvironment>>(chosen);
+  std::unique_ptr<CTactoraApp> app;
+  {
+    PlatformStartGuard guard;
+    app = std::make_unique<CTactoraApp>(argc, argv, environment, options.trace);
+  }
+  app->InitInstance();
+  return EX_OK;
 }

@@ -15,16 +15,10 @@ bool Send(const ControllerLink& link, const ReportBuffer& request) {
 
 SettingOutcome FrameFailed(std::uint8_t command) { return {SettingStatus::FrameFailed, command}; }
 
-SettingOutcome Commit(const ControllerLink& link) {
-  return {SendSaveCommand(link.services, link.device) ? SettingStatus::Saved : SettingStatus::SaveFailed};
-}
-
 // One setting frame, then the save.
 SettingOutcome ApplyAndCommit(const ControllerLink& link, const ReportBuffer& request,
                               const std::function<void()>& applied = {}) {
-  if (!Send(link, request)) return FrameFailed(request[1]);
-  if (applied) applied();
-  return Commit(link);
+  return SendAndCommit(link, {&request, 1}, applied);
 }
 
 // Queries the parameter block a sequence works from; none, with the outcome to stop with, when
@@ -39,6 +33,15 @@ std::optional<ParameterBlock> QueryForSequence(const ControllerLink& link, Setti
 }
 
 }  // namespace
+
+SettingOutcome SendAndCommit(const ControllerLink& link, std::span<const ReportBuffer> frames,
+                             const std::function<void()>& applied) {
+  for (const ReportBuffer& frame : frames) {
+    if (!Send(link, frame)) return FrameFailed(frame[1]);
+  }
+  if (applied) applied();
+  return {SendSaveCommand(link.services, link.device) ? SettingStatus::Saved : SettingStatus::SaveFailed};
+}
 
 ParameterQuery QueryParameters(const ControllerLink& link) {
   ReportBuffer reply{};
@@ -83,9 +86,9 @@ SettingOutcome ResetCalibration(const ControllerLink& link) {
   SettingOutcome stop;
   const std::optional<ParameterBlock> block = QueryForSequence(link, stop);
   if (!block) return stop;
-  const ReportBuffer x =
-      BuildAxisCalibrationPacket(CMD_SET_X_CALIBRATION, {DEFAULT_AXIS_SCALE, 0, LowByte(block->xMirror)});
-  if (!Send(link, x)) return FrameFailed(CMD_SET_X_CALIBRATION);
-  return ApplyAndCommit(link, BuildAxisCalibrationPacket(CMD_SET_Y_CALIBRATION,
-                                                         {DEFAULT_AXIS_SCALE, 0, LowByte(block->yMirror)}));
+  const ReportBuffer frames[] = {
+      BuildAxisCalibrationPacket(CMD_SET_X_CALIBRATION, {DEFAULT_AXIS_SCALE, 0, LowByte(block->xMirror)}),
+      BuildAxisCalibrationPacket(CMD_SET_Y_CALIBRATION, {DEFAULT_AXIS_SCALE, 0, LowByte(block->yMirror)}),
+  };
+  return SendAndCommit(link, frames);
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "device/link.h"
 
@@ -33,6 +34,11 @@ struct SettingOutcome {
   std::uint8_t failedCommand = 0;  // with FrameFailed
   bool applied() const { return status == SettingStatus::Saved || status == SettingStatus::SaveFailed; }
 };
+
+// The rule every sequence follows: `frames` in order, stopping at the first that is not taken; once
+// all are, `applied` runs and the save goes out.
+SettingOutcome SendAndCommit(const ControllerLink& link, std::span<const ReportBuffer> frames,
+                             const std::function<void()>& applied = {});
 
 enum class Axis { X, Y };
 

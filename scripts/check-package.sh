@@ -27,12 +27,15 @@ apt-get install -y -qq --no-install-recommends "$deb" </dev/null
 expected=(
   /usr/bin/Tactora
   /usr/bin/tactora
+  /usr/bin/tactoractl
   /usr/lib/udev/rules.d/70-tactora.rules
   "/usr/share/applications/$app_id.desktop"
   "/usr/share/metainfo/$app_id.metainfo.xml"
   "/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
   /usr/share/man/man1/tactora.1.gz
   /usr/share/man/man1/Tactora.1.gz
+  /usr/share/man/man1/tactoractl.1.gz
+  /usr/share/bash-completion/completions/tactoractl
   /usr/share/doc/tactora/copyright
   /usr/share/doc/tactora/changelog.gz
 )
@@ -45,16 +48,17 @@ for file in "${expected[@]}"; do
   [ -e "$file" ] || fail "$file is not installed"
 done
 [ "$(readlink /usr/bin/tactora)" = Tactora ] || fail "/usr/bin/tactora does not point to Tactora"
-! ldd /usr/bin/Tactora | grep 'not found' || fail "Tactora needs a library its dependencies did not bring"
+for program in /usr/bin/Tactora /usr/bin/tactoractl; do
+  ! ldd "$program" | grep 'not found' || fail "$program needs a library its dependencies did not bring"
+done
 
 desktop-file-validate "/usr/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml"
 
-# To come with the command-line options and tactoractl, which are not in the tree yet: uncomment
-# each line once what it runs exists.
-# tactora --version
-# tactoractl --version
-# tactoractl --demo info
+# The programs as a user starts them: on the PATH, with no display for Tactora's --version.
+env -u DISPLAY -u WAYLAND_DISPLAY tactora --version
+tactoractl --version
+tactoractl --demo info
 
 trap - EXIT
 remove

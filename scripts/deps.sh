@@ -9,11 +9,12 @@ set -euo pipefail
 run=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libudev-dev
+  nlohmann-json3-dev libcli11-dev
   # The dialog font's first choice; the layout scales with whichever font is found.
   fonts-liberation2
 )
 test=(
-  git clang-format
+  git clang-format scdoc bash-completion
   libgtest-dev libgmock-dev libbenchmark-dev
   libfuse3-dev fuse3 umockdev libumockdev-dev
   xvfb xauth xdotool x11-utils imagemagick

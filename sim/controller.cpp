@@ -43,6 +43,12 @@ void PutWord(ReportBuffer& buffer, std::size_t offset, std::uint16_t value) {
   buffer[offset + 1] = static_cast<std::uint8_t>(value & 0xFF);
 }
 
+bool IsWellFormedFrame(const std::uint8_t* frame, std::size_t length) {
+  return length >= FRAME_LENGTH && frame[0] == COMMAND_HEADER && frame[7] == PacketChecksum(frame);
+}
+
+}  // namespace
+
 ReportBuffer EncodeParameterBlock(const ParameterBlock& block) {
   namespace at = parameter_offset;
   ReportBuffer reply{};
@@ -59,12 +65,6 @@ ReportBuffer EncodeParameterBlock(const ParameterBlock& block) {
   reply[at::RIGHT_CLICK] = block.rightClickCode;
   return reply;
 }
-
-bool IsWellFormedFrame(const std::uint8_t* frame, std::size_t length) {
-  return length >= FRAME_LENGTH && frame[0] == COMMAND_HEADER && frame[7] == PacketChecksum(frame);
-}
-
-}  // namespace
 
 SimController::SimController(ControllerDescription description, Clock& clock)
     : description_(std::move(description)),
@@ -98,6 +98,11 @@ ParameterBlock SimController::saved() const {
 void SimController::SetParameters(const ParameterBlock& block) {
   std::lock_guard<std::mutex> guard(mutex_);
   current_ = saved_ = block;
+}
+
+void SimController::SetSaveListener(std::function<void(const ParameterBlock& retained)> listener) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  saveListener_ = std::move(listener);
 }
 
 bool SimController::inCalibrationMode() const {
@@ -252,6 +257,7 @@ ReportBuffer SimController::ExecuteLocked(const std::uint8_t* frame) {
       break;
     case CMD_SAVE_PARAMETERS:
       saved_ = current_;
+      if (saveListener_) saveListener_(saved_);
       break;
     case CMD_DISABLE_RIGHT_CLICK:
       current_.rightClickCode = 0;

@@ -78,6 +78,8 @@ struct ScriptStep {
 };
 
 ReportBuffer TouchReport(std::uint8_t event, std::uint16_t x, std::uint16_t y);
+// The controller's answer to the parameter query when it holds `block`.
+ReportBuffer EncodeParameterBlock(const ParameterBlock& block);
 // A whole touch: down, `holds` hold reports, up, all at (x, y).
 std::vector<ScriptStep> TouchAt(std::uint16_t x, std::uint16_t y, int holds);
 
@@ -97,6 +99,10 @@ class SimController : public std::enable_shared_from_this<SimController> {
   ParameterBlock current() const;
   ParameterBlock saved() const;
   void SetParameters(const ParameterBlock& block);  // both current and saved
+  // Called by every save the controller executes, with the setting it now retains. It runs with
+  // the controller's lock held, so saves are seen in the order they happened; it must not call back
+  // into the controller.
+  void SetSaveListener(std::function<void(const ParameterBlock& retained)> listener);
   bool inCalibrationMode() const;
 
   void InjectFault(std::optional<std::uint8_t> command, Fault fault, int times = 1);
@@ -151,6 +157,7 @@ class SimController : public std::enable_shared_from_this<SimController> {
   std::vector<std::weak_ptr<SimPort>> ports_;
   std::vector<FrameRecord> frames_;
   std::vector<std::pair<std::optional<std::uint8_t>, Fault>> faults_;
+  std::function<void(const ParameterBlock&)> saveListener_;
 
   std::deque<ScriptStep> script_;
   Clock::TimePoint nextTouchDue_{};

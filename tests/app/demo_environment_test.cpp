@@ -7,10 +7,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSlider>
+#include <filesystem>
 
 #include "app/device_environment.h"
 #include "panel/control_ids.h"
 #include "panel/tactora_dlg.h"
+#include "sim/demo_state.h"
 #include "tests/support/message_recorder.h"
 
 namespace {
@@ -87,6 +89,32 @@ TEST_F(DemoTest, BeforeRegistrationAChangeComesAsTheGeneralNotice) {
   EXPECT_EQ(DeviceInfo(), "No device");
   Choose("&Plug controller in");
   EXPECT_EQ(DeviceInfo(), "TC-4070-000123");
+}
+
+// With a state file, the demo controller keeps its saved setting there: what the panel saves in one
+// run is what the panel of the next run shows.
+TEST(DemoState, WhatThePanelSavesIsThereInTheNextRun) {
+  const std::filesystem::path stateFile = std::filesystem::path(testing::TempDir()) / "panel-demo-state.json";
+  std::filesystem::remove(stateFile);
+  const auto run = [&](const std::function<void(CTactoraDlg&)>& use) {
+    auto devices = std::make_unique<DemoDevices>();
+    ASSERT_EQ(KeepRetainedSettingIn(*devices->controller(), stateFile, nullptr), std::nullopt);
+    const std::unique_ptr<DeviceEnvironment> environment = MakeDemoEnvironment(std::move(devices));
+    CTactoraDlg panel(environment->backend(), [&] { return environment->RegisterForNotifications(); });
+    panel.OnInitDialog();
+    use(panel);
+    g_bConnected = 0;
+  };
+  const auto swap = [](CTactoraDlg& panel) {
+    return qobject_cast<QAbstractButton*>(panel.GetDlgItem(IDC_SWAP_XY));
+  };
+
+  run([&](CTactoraDlg& panel) {
+    EXPECT_FALSE(swap(panel)->isChecked());
+    swap(panel)->click();
+  });
+  run([&](CTactoraDlg& panel) { EXPECT_TRUE(swap(panel)->isChecked()); });
+  std::filesystem::remove(stateFile);
 }
 
 }  // namespace

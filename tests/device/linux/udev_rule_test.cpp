@@ -88,6 +88,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ModeCase{"FinalAssignment", R"(MODE:="0606")", true},
                     ModeCase{"SpacesAroundTheOperator", R"(MODE = "0666")", true},
                     ModeCase{"LaterModeOverridesEarlier", R"(MODE="0660", MODE="0666")", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace

@@ -1,0 +1,68 @@
+#include "app/command_line.h"
+
+#include <sysexits.h>
+
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "ui/app_name.h"
+
+AppCommandLine::AppCommandLine()
+    : help_({"h", "help"}, QStringLiteral("Show this help and exit.")),
+      version_({"v", "version"}, QStringLiteral("Show the version and exit.")),
+      demo_(QStringLiteral("demo"),
+            QStringLiteral("Use the built-in simulated controller instead of a real one.")),
+      demoState_(
+          QStringLiteral("demo-state"),
+          QStringLiteral("As --demo, keeping the simulated controller's saved setting in <file> from one "
+                         "run to the next."),
+          QStringLiteral("file")),
+      trace_(QStringLiteral("trace"),
+             QStringLiteral(
+                 "Print every frame to standard error as it goes: '>' written, '<' read, bytes in hex.")) {
+  parser_.setApplicationDescription(QStringLiteral(
+      "Configures and calibrates the USB touch-screen controller. It needs a graphical session;\n"
+      "tactoractl makes the same settings from the command line, without one."));
+  // Our own help and version options, not the parser's: its help would also offer Qt's options,
+  // which are not taken on this command line (Qt reads its QT_* environment variables).
+  parser_.addOptions({help_, version_, demo_, demoState_, trace_});
+}
+
+bool AppCommandLine::Parse(const QStringList& arguments) {
+  return parser_.parse(arguments) && parser_.positionalArguments().isEmpty();
+}
+
+AppOptions AppCommandLine::options() const {
+  AppOptions options;
+  options.demoState = parser_.value(demoState_);
+  options.demo = parser_.isSet(demo_) || !options.demoState.isEmpty();
+  options.trace = parser_.isSet(trace_);
+  return options;
+}
+
+QString AppCommandLine::errorText() const {
+  if (!parser_.errorText().isEmpty()) return parser_.errorText();
+  return QStringLiteral("Unexpected argument '%1'.").arg(parser_.positionalArguments().value(0));
+}
+
+std::variant<AppOptions, int> ReadCommandLine(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  AppCommandLine commandLine;
+  const bool parsed = commandLine.Parse(arguments);
+  if (parsed && !commandLine.helpRequested() && !commandLine.versionRequested()) return commandLine.options();
+
+  // Only to print: the help's usage line and the program's name come from the application
+  // object, and this one needs no display.
+  QCoreApplication printing(argc, argv);
+  if (!parsed) {
+    std::fprintf(stderr, "%s: %s\n\n%s", qPrintable(ApplicationName()), qPrintable(commandLine.errorText()),
+                 qPrintable(commandLine.helpText()));
+    return EX_USAGE;
+  }
+  if (commandLine.helpRequested())
+    std::fputs(qPrintable(commandLine.helpText()), stdout);
+  else
+    std::printf("%s %s\n", qPrintable(ApplicationName()), TACTORA_VERSION);
+  return EX_OK;
+}

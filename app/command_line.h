@@ -1,0 +1,34 @@
+// Tactora's command line. It is read before anything connects to the window system, so that
+// --help, --version and a mistyped option need no display.
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+#include <variant>
+
+struct AppOptions {
+  bool demo = false;   // the simulated controller instead of the machine's
+  QString demoState;   // with it, where the simulated controller keeps its saved setting
+  bool trace = false;  // every frame on standard error
+};
+
+class AppCommandLine {
+ public:
+  AppCommandLine();
+  // False for an option that does not exist, a missing value, or any argument that is no option.
+  bool Parse(const QStringList& arguments);
+  AppOptions options() const;
+  bool helpRequested() const { return parser_.isSet(help_); }
+  bool versionRequested() const { return parser_.isSet(version_); }
+  QString errorText() const;
+  QString helpText() const { return parser_.helpText(); }
+
+ private:
+  QCommandLineParser parser_;
+  QCommandLineOption help_, version_, demo_, demoState_, trace_;
+};
+
+// The options to run with; or, once help, the version or a usage message has been printed, the
+// status to exit with.
+std::variant<AppOptions, int> ReadCommandLine(int argc, char** argv);

@@ -1,0 +1,25 @@
+// Tactora shows windows, so it needs a graphical session. Without one, Qt's platform plugin would
+// abort with its own text about reinstalling; the user gets one plain line instead, and an exit
+// status of EX_UNAVAILABLE.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <vector>
+
+// True when there is a display to try: an X or Wayland display, or a Qt platform chosen by hand.
+bool DisplayToTry();
+// The one line, on standard error.
+void SayNoDisplay();
+
+// Held while the application object is made, which is when the platform plugin connects. Should
+// the plugin fail to start, the one line is printed and the program ends; otherwise the messages
+// Qt gave meanwhile are passed on when the guard goes.
+class PlatformStartGuard {
+ public:
+  PlatformStartGuard();
+  ~PlatformStartGuard();
+  PlatformStartGuard(const PlatformStartGuard&) = delete;
+  PlatformStartGuard& operator=(const PlatformStartGuard&) = delete;
+};

@@ -1,0 +1,238 @@
+#include "cli/command_line.h"
+
+#include <sysexits.h>
+
+#include <CLI/CLI.hpp>
+#include <map>
+#include <optional>
+
+#include "cli/commands.h"
+#include "device/trace.h"
+#include "sim/demo.h"
+#include "sim/demo_state.h"
+
+namespace {
+
+using Command = std::function<int(const CommandContext&)>;
+
+// What the arguments ask for.
+struct Request {
+  bool demo = false;
+  std::string demoState;
+  bool trace = false;
+  Command command;
+};
+
+const std::map<std::string, std::uint8_t> TOUCH_MODES = {
+    {"mouse", TOUCH_MODE_MOUSE}, {"touch-screen", TOUCH_MODE_TOUCH_SCREEN}, {"auto", TOUCH_MODE_AUTO}};
+
+// One value out of `names`, spelt as given; the help shows them as "a|b|c".
+void OneOf(CLI::App& sub, const char* name, std::string& value, const char* description,
+           const std::vector<std::string>& names) {
+  std::string choices;
+  for (const std::string& choice : names) choices += (choices.empty() ? "" : "|") + choice;
+  sub.add_option(name, value, description)->required()->check(CLI::IsMember(names))->option_text(choices);
+}
+
+// The options and subcommands. The values they read live here, so that the command that parsing
+// chooses can use them once it is over.
+class Grammar {
+ public:
+  explicit Grammar(Request& request) : request_(request) {
+    app_.set_version_flag("--version", std::string(PROGRAM_NAME) + " " + TACTORA_VERSION,
+                          "Print the version and exit");
+    // The global options may come after the subcommand too: `tactoractl info --demo`.
+    app_.fallthrough();
+    app_.require_subcommand(1);
+    app_.failure_message([](const CLI::App*, const CLI::Error& error) {
+      return std::string(PROGRAM_NAME) + ": " + error.what() +
+             "\nRun tactoractl --help for more information.\n";
+    });
+    AddGlobalOptions();
+    AddInfo();
+    AddSet();
+    AddReset();
+    AddBackupAndRestore();
+  }
+
+  CLI::App& app() { return app_; }
+
+ private:
+  void AddGlobalOptions() {
+    app_.add_flag("--demo", request_.demo, "Use the built-in simulated controller instead of a real one");
+    app_.add_option(
+            "--demo-state", request_.demoState,
+            "As --demo, keeping the simulated controller's saved setting in FILE from one run to the next")
+        ->option_text("FILE");
+    app_.add_flag("--trace", request_.trace,
+                  "Print every frame to standard error as it goes: '>' written, '<' read, bytes in hex");
+    // Options to choose among several controllers (by serial number, by hidraw node) are to come
+    // here; until then the first controller found is the one.
+  }
+
+  void AddInfo() {
+    CLI::App* info = app_.add_subcommand("info", "Show the serial number and the whole setting");
+    info->add_flag("--json", json_, "Print one JSON object, the same as a backup holds");
+    On(info, [this](const CommandContext& c) { return ShowInfo(c, json_); });
+  }
+
+  void AddSet() {
+    CLI::App* set = app_.add_subcommand("set", "Change one setting, and save it in the controller");
+    set->require_subcommand(1);
+    AddSetTouchMode(*set);
+    AddSetRightClick(*set);
+    AddSetDelay(*set);
+    AddSetSwitch(*set, "mirror-x", "Mirror the X axis: on or off",
+                 [](const CommandContext& c, bool on) { return SetMirrorCommand(c, Axis::X, on); });
+    AddSetSwitch(*set, "mirror-y", "Mirror the Y axis: on or off",
+                 [](const CommandContext& c, bool on) { return SetMirrorCommand(c, Axis::Y, on); });
+    AddSetSwitch(*set, "swap", "Swap the X and Y axes: on or off", SetSwapCommand);
+  }
+
+  void AddSetTouchMode(CLI::App& set) {
+    CLI::App* mode =
+        set.add_subcommand("touch-mode", "How touches reach the computer: mouse, touch-screen or auto");
+    OneOf(*mode, "MODE", touchMode_, "How touches reach the computer", {"mouse", "touch-screen", "auto"});
+    On(mode, [this](const CommandContext& c) { return SetTouchModeCommand(c, TOUCH_MODES.at(touchMode_)); });
+  }
+
+  void AddSetRightClick(CLI::App& set) {
+    CLI::App* rightClick = set.add_subcommand("right-click", "Right-click emulation: on or off");
+    Switch(*rightClick, rightClick_);
+    CLI::Option* delay =
+        rightClick
+            ->add_option("--delay", delay_,
+                         "With on: the delay (by default the current one, or 0 when right click is off)")
+            ->check(CLI::Range(DELAY_POSITION_MIN, DELAY_POSITION_MAX))
+            ->option_text("0..100");
+    rightClick->callback([this, delay] {
+      if (!IsOn(rightClick_) && delay->count() > 0)
+        throw CLI::ValidationError("--delay", "goes with on only: right click off has no delay");
+      const std::optional<int> chosen = delay->count() > 0 ? std::optional(delay_) : std::nullopt;
+      request_.command = [this, chosen](const CommandContext& c) {
+        return SetRightClickCommand(c, IsOn(rightClick_), chosen);
+      };
+    });
+  }
+
+  void AddSetDelay(CLI::App& set) {
+    CLI::App* delay = set.add_subcommand("delay", "The right-click delay, 0 to 100, while right click is on");
+    delay->add_option("DELAY", delay_, "The delay")
+        ->required()
+        ->check(CLI::Range(DELAY_POSITION_MIN, DELAY_POSITION_MAX))
+        ->option_text("0..100");
+    On(delay, [this](const CommandContext& c) { return SetDelayCommand(c, delay_); });
+  }
+
+  void AddSetSwitch(CLI::App& set, const char* name, const char* description,
+                    std::function<int(const CommandContext&, bool)> command) {
+    CLI::App* sub = set.add_subcommand(name, description);
+    std::string& value = switches_[name];
+    Switch(*sub, value);
+    On(sub, [&value, command](const CommandContext& c) { return command(c, IsOn(value)); });
+  }
+
+  void AddReset() {
+    CLI::App* reset = app_.add_subcommand(
+        "reset", "Set both axes back to the default scale and no offset, keeping each axis's mirror");
+    On(reset, ResetCommand);
+  }
+
+  void AddBackupAndRestore() {
+    CLI::App* backup = app_.add_subcommand("backup", "Write the controller's whole setting as JSON to FILE");
+    backup->add_option("FILE", backupFile_, "Where to write; - for standard output")->required();
+    On(backup, [this](const CommandContext& c) { return BackupCommand(c, backupFile_); });
+
+    CLI::App* restore = app_.add_subcommand(
+        "restore", "Put a backup back into the controller and save it; the file is checked first");
+    restore->add_option("FILE", restoreFile_, "The backup; - for standard input")->required();
+    On(restore, [this](const CommandContext& c) { return RestoreCommand(c, restoreFile_); });
+  }
+
+  // The one value of `sub`: on or off.
+  static void Switch(CLI::App& sub, std::string& value) {
+    OneOf(sub, "SWITCH", value, "On or off", {"on", "off"});
+  }
+  static bool IsOn(const std::string& value) { return value == "on"; }
+
+  // `command` runs when `sub` is the subcommand given.
+  void On(CLI::App* sub, Command command) {
+    sub->callback([this, command = std::move(command)] { request_.command = command; });
+  }
+
+  Request& request_;
+  CLI::App app_{"Sets up the USB touch-screen controller from the command line: no display needed.",
+                PROGRAM_NAME};
+  bool json_ = false;
+  std::string touchMode_;
+  std::string rightClick_;
+  int delay_ = 0;
+  std::map<std::string, std::string> switches_;  // node-based: each value keeps its place
+  std::string backupFile_;
+  std::string restoreFile_;
+};
+
+void Tell(const CliEnvironment& environment, const std::string& text) {
+  environment.err << PROGRAM_NAME << ": " << text << "\n";
+}
+
+// Where the controller comes from for one run: the demo controller, or the machine's.
+struct Controllers {
+  std::unique_ptr<DemoDevices> demo;
+  std::unique_ptr<HidBackend> system;
+  HidBackend& backend() { return demo ? demo->backend() : *system; }
+};
+
+// Makes `stateFile` the demo controller's memory; the status to exit with when it cannot be.
+// `stateLost` is set by a save that the file could not keep.
+std::optional<int> KeepDemoState(const CliEnvironment& environment, DemoDevices& demo,
+                                 const std::string& stateFile, bool& stateLost) {
+  const auto saveFailed = [&environment, &stateLost](const DemoStateError& error) {
+    Tell(environment, error.message);
+    stateLost = true;
+  };
+  const std::optional<DemoStateError> error =
+      KeepRetainedSettingIn(*demo.controller(), stateFile, saveFailed);
+  if (!error) return std::nullopt;
+  Tell(environment, error->message);
+  return error->exitStatus();
+}
+
+// Runs the command over the controllers the request chose.
+int Run(const Request& request, const CliEnvironment& environment) {
+  bool stateLost = false;
+  Controllers controllers;
+  if (request.demo || !request.demoState.empty())
+    controllers.demo = std::make_unique<DemoDevices>(environment.clock);
+  else
+    controllers.system = environment.systemBackend();
+  if (!request.demoState.empty()) {
+    if (const std::optional<int> status =
+            KeepDemoState(environment, *controllers.demo, request.demoState, stateLost))
+      return *status;
+  }
+  FrameTrace trace(environment.err);
+  const std::unique_ptr<HidBackend> traced =
+      request.trace ? TraceTransfers(controllers.backend(), trace) : nullptr;
+  const LinkServices services{
+      &environment.clock, [&environment](const std::string& text, MessageIcon) { Tell(environment, text); }};
+  const int status = request.command(
+      {services, traced ? *traced : controllers.backend(), environment.in, environment.out, environment.err});
+  return status == EX_OK && stateLost ? EX_IOERR : status;
+}
+
+}  // namespace
+
+int RunTactoractl(const std::vector<std::string>& arguments, const CliEnvironment& environment) {
+  Request request;
+  Grammar grammar(request);
+  std::vector<const char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+  try {
+    grammar.app().parse(static_cast<int>(argv.size()), argv.data());
+  } catch (const CLI::ParseError& error) {
+    // Help and version print and succeed; anything else is a usage error.
+    return grammar.app().exit(error, environment.out, environment.err) == 0 ? EX_OK : EX_USAGE;
+  }
+  return Run(request, environment);
+}

@@ -1,0 +1,27 @@
+// tactoractl's command line: the options and subcommands, where the controller comes from (the
+// machine's own, or the demo controller), and the trace of every frame.
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "device/clock.h"
+#include "device/hid_transport.h"
+
+// What the program runs in. Tests give it their own streams, clock and controllers.
+struct CliEnvironment {
+  std::istream& in;
+  std::ostream& out;
+  std::ostream& err;
+  Clock& clock;  // behind every transaction's pause, and the demo controller's replies
+  // The machine's controllers; asked for only when the demo controller is not.
+  std::function<std::unique_ptr<HidBackend>()> systemBackend;
+};
+
+// Runs the command that `arguments` (the program's name first) give and returns the exit status,
+// as sysexits.h numbers them: EX_USAGE for arguments that make no command.
+int RunTactoractl(const std::vector<std::string>& arguments, const CliEnvironment& environment);

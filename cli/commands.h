@@ -1,0 +1,45 @@
+// What each of tactoractl's commands does, once its arguments are read: find the controller, hand
+// the change to the control layer's sequence, and say how it went. Each returns its exit status,
+// as sysexits.h numbers them.
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "control/settings.h"
+#include "device/hid_transport.h"
+#include "device/link.h"
+
+// The program's name, before each of its messages.
+constexpr char PROGRAM_NAME[] = "tactoractl";
+
+// What a command works with. Messages go to `err`, in words that say what to do; `out` carries
+// only what the command was asked for.
+struct CommandContext {
+  const LinkServices& services;
+  HidBackend& backend;
+  std::istream& in;
+  std::ostream& out;
+  std::ostream& err;
+};
+
+// The name that stands for standard input or output in place of a file.
+constexpr char STANDARD_STREAM[] = "-";
+
+int ShowInfo(const CommandContext& context, bool json);
+int SetTouchModeCommand(const CommandContext& context, std::uint8_t touchMode);
+// Switched on with delay position `delay`, or with the delay the panel would send: the current one
+// when right click is already on, else position 0.
+int SetRightClickCommand(const CommandContext& context, bool on, std::optional<int> delay);
+// Only while right click is on: the controller keeps no delay while it is off, and a new delay
+// would switch it on. With it off, nothing is sent and the status is EX_USAGE.
+int SetDelayCommand(const CommandContext& context, int delay);
+int SetMirrorCommand(const CommandContext& context, Axis axis, bool mirrored);
+int SetSwapCommand(const CommandContext& context, bool swapped);
+int ResetCommand(const CommandContext& context);
+// `file` may be STANDARD_STREAM.
+int BackupCommand(const CommandContext& context, const std::string& file);
+// The whole file is checked before anything is sent: a bad one sends nothing and gives EX_DATAERR.
+int RestoreCommand(const CommandContext& context, const std::string& file);

@@ -1,0 +1,127 @@
+#include "cli/settings_document.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json AxisDocument(std::uint16_t scale, std::uint16_t offset, std::uint16_t mirror) {
+  return {{"scale", scale}, {"offset", offset}, {"mirror", mirror}};
+}
+
+// The first problem found is thrown, and ends the reading.
+std::string FieldName(const std::string& parent, std::string_view key) {
+  return parent.empty() ? std::string(key) : parent + "." + std::string(key);
+}
+
+std::string Described(const Json& value) {
+  if (value.is_number()) return value.dump();
+  return std::string(value.is_array() || value.is_object() ? "an " : "a ") + value.type_name();
+}
+
+const Json& Field(const Json& object, const std::string& parent, const char* key) {
+  const auto found = object.find(key);
+  if (found == object.end()) throw DocumentProblem{FieldName(parent, key), "missing"};
+  return *found;
+}
+
+// A whole number from 0 to the largest that T holds.
+template <typename T>
+T Number(const Json& object, const std::string& parent, const char* key) {
+  const Json& value = Field(object, parent, key);
+  constexpr std::uint64_t max = std::numeric_limits<T>::max();
+  const std::string range = "a whole number from 0 to " + std::to_string(max);
+  if (!value.is_number_integer())
+    throw DocumentProblem{FieldName(parent, key), "must be " + range + ", not " + Described(value)};
+  if (!value.is_number_unsigned() || value.get<std::uint64_t>() > max)
+    throw DocumentProblem{FieldName(parent, key), value.dump() + " is out of range: it must be " + range};
+  return static_cast<T>(value.get<std::uint64_t>());
+}
+
+const Json& Object(const Json& object, const std::string& parent, const char* key) {
+  const Json& value = Field(object, parent, key);
+  if (!value.is_object())
+    throw DocumentProblem{FieldName(parent, key), "must be an object, not " + Described(value)};
+  return value;
+}
+
+void OnlyKnownFields(const Json& object, const std::string& parent,
+                     std::initializer_list<std::string_view> known) {
+  for (const auto& [key, value] : object.items()) {
+    if (std::find(known.begin(), known.end(), key) == known.end())
+      throw DocumentProblem{FieldName(parent, key), "not a field of " + std::string(SETTINGS_FORMAT)};
+  }
+}
+
+void CheckFormat(const Json& document) {
+  const Json& format = Field(document, "", "format");
+  if (!format.is_string() || format.get<std::string>() != SETTINGS_FORMAT)
+    throw DocumentProblem{"format", "must be \"" + std::string(SETTINGS_FORMAT) + "\", not " + format.dump()};
+}
+
+void CheckSerial(const Json& document) {
+  const Json& serial = Field(document, "", "serial");
+  if (!serial.is_string()) throw DocumentProblem{"serial", "must be text, not " + Described(serial)};
+}
+
+AxisSetting ReadAxis(const Json& document, const char* key) {
+  const Json& axis = Object(document, "", key);
+  AxisSetting setting;
+  setting.scale = Number<std::uint16_t>(axis, key, "scale");
+  setting.offset = Number<std::uint16_t>(axis, key, "offset");
+  setting.mirror = Number<std::uint8_t>(axis, key, "mirror");
+  OnlyKnownFields(axis, key, {"scale", "offset", "mirror"});
+  return setting;
+}
+
+ControllerSetting ReadSetting(const Json& document) {
+  if (!document.is_object()) throw DocumentProblem{"", "not a JSON object"};
+  CheckFormat(document);
+  CheckSerial(document);
+  ControllerSetting setting;
+  setting.touchMode = Number<std::uint8_t>(document, "", "touch_mode");
+  setting.rightClickCode = Number<std::uint8_t>(document, "", "right_click_code");
+  setting.swapXY = Number<std::uint8_t>(document, "", "swap_xy");
+  setting.x = ReadAxis(document, "x");
+  setting.y = ReadAxis(document, "y");
+  OnlyKnownFields(document, "", {"format", "serial", "touch_mode", "right_click_code", "swap_xy", "x", "y"});
+  return setting;
+}
+
+// The parser's own words, without its exception's id.
+std::string ParseErrorText(const Json::parse_error& error) {
+  const std::string_view what = error.what();
+  const std::size_t start = what.find("] ");
+  return std::string(start == std::string_view::npos ? what : what.substr(start + 2));
+}
+
+}  // namespace
+
+std::string SettingsDocument(const std::string& serial, const ParameterBlock& block) {
+  const Json document = {
+      {"format", SETTINGS_FORMAT},
+      {"serial", serial},
+      {"touch_mode", block.touchMode},
+      {"right_click_code", block.rightClickCode},
+      {"swap_xy", block.swapXY},
+      {"x", AxisDocument(block.xScale, block.xOffset, block.xMirror)},
+      {"y", AxisDocument(block.yScale, block.yOffset, block.yMirror)},
+  };
+  return document.dump(2);
+}
+
+std::variant<ControllerSetting, DocumentProblem> ReadSettingsDocument(std::string_view text) {
+  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return DocumentProblem{"", "empty"};
+  try {
+    return ReadSetting(Json::parse(text));
+  } catch (const Json::parse_error& error) {
+    return DocumentProblem{"", "not JSON: " + ParseErrorText(error)};
+  } catch (const DocumentProblem& problem) {
+    return problem;
+  }
+}

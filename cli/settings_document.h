@@ -1,0 +1,32 @@
+// The document that `info --json` prints, `backup` writes and `restore` reads: one JSON object with
+// the controller's serial number and its whole setting, each field the parameter block's word as
+// read, so that a backup loses nothing whichever way a reader interprets the words:
+//   {"format": "tactora-settings/1", "serial": "TC-4070-000123", "touch_mode": 1,
+//    "right_click_code": 110, "swap_xy": 0,
+//    "x": {"scale": 2048, "offset": 0, "mirror": 0}, "y": {"scale": 2048, "offset": 0, "mirror": 0}}
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "control/restore.h"
+#include "device/protocol.h"
+
+constexpr std::string_view SETTINGS_FORMAT = "tactora-settings/1";
+
+// The document, indented, without a final newline.
+std::string SettingsDocument(const std::string& serial, const ParameterBlock& block);
+
+// What is wrong with a document: `field` names it ("x.scale"), or is empty when the document as a
+// whole is wrong; `problem` says what is wrong in words that follow "field: ".
+struct DocumentProblem {
+  std::string field;
+  std::string problem;
+};
+
+// The setting a whole document holds, every field present and in the range that the controller's
+// frames carry back (see ControllerSetting); or the first problem found. The serial number must be
+// text, but any controller's backup restores onto any other. Fields it does not know are refused,
+// so that a misspelt one is not silently left out.
+std::variant<ControllerSetting, DocumentProblem> ReadSettingsDocument(std::string_view text);

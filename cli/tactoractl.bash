@@ -1,0 +1,44 @@
+# bash completion for tactoractl: its commands, their values and its options.
+# Install as /usr/share/bash-completion/completions/tactoractl, or source it.
+
+_tactoractl() {
+  local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
+  local options="--demo --demo-state --trace --help --version"
+  case $prev in
+    --demo-state)
+      compopt -o filenames 2>/dev/null
+      mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+      return
+      ;;
+    --delay) return ;;  # a number, 0 to 100
+  esac
+
+  # The words of the command so far, without the options and their values.
+  local command=() i
+  for ((i = 1; i < COMP_CWORD; i++)); do
+    case ${COMP_WORDS[i]} in
+      --demo-state | --delay) ((i++)) ;;
+      -*) ;;
+      *) command+=("${COMP_WORDS[i]}") ;;
+    esac
+  done
+
+  local candidates=""
+  case "${command[*]}" in
+    "") candidates="info set reset backup restore" ;;
+    info) candidates="--json" ;;
+    set) candidates="touch-mode right-click delay mirror-x mirror-y swap" ;;
+    "set touch-mode") candidates="mouse touch-screen auto" ;;
+    "set right-click" | "set mirror-x" | "set mirror-y" | "set swap") candidates="on off" ;;
+    "set right-click on") candidates="--delay" ;;
+    backup | restore)
+      # A file, or - for standard output or input.
+      compopt -o filenames 2>/dev/null
+      mapfile -t COMPREPLY < <(compgen -f -- "$cur"; compgen -W "-" -- "$cur")
+      return
+      ;;
+  esac
+  [[ $cur == -* ]] && candidates+=" $options"
+  mapfile -t COMPREPLY < <(compgen -W "$candidates" -- "$cur")
+}
+complete -F _tactoractl tactoractl

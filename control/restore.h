@@ -1,0 +1,29 @@
+// Putting a whole setting back into the controller, as a backup holds it, and saving it once.
+//
+// The setting is carried field by field as the frames carry it, so that a setting read from a
+// controller and put back leaves its parameter block as it was, byte for byte: the mirror, swap and
+// touch-mode words go out as one byte each, the right-click code as read (0 is right click off).
+#pragma once
+
+#include <cstdint>
+
+#include "control/settings.h"
+
+struct AxisSetting {
+  std::uint16_t scale = 0;
+  std::uint16_t offset = 0;
+  std::uint8_t mirror = 0;
+};
+
+// The field types are the limits: a parameter block word beyond them cannot be sent back as it was.
+struct ControllerSetting {
+  std::uint8_t touchMode = 0;
+  std::uint8_t rightClickCode = 0;  // 0: right click off; otherwise the delay code
+  std::uint8_t swapXY = 0;
+  AxisSetting x, y;
+};
+
+// Sends touch mode, right click, swap, X and Y calibration, in this order, then the save. Stops at
+// the first frame that is not taken, before the save: the controller keeps the setting it had
+// retained, and `failedCommand` says which step it was.
+SettingOutcome RestoreSetting(const ControllerLink& link, const ControllerSetting& setting);

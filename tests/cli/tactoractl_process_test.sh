@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The built tactoractl, run as a technician runs it, over the demo controller with its state kept
+# in a file: what it prints, its exit status, the frames it traces, and that each run sees what
+# the one before saved.
+# Usage: tactoractl_process_test.sh TACTORACTL
+set -euo pipefail
+ctl="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+state="$work/state.json"
+
+fail() { echo "FAIL: tactoractl ${args[*]}: $*" >&2; echo "--- stdout:" >&2; cat "$work/out" >&2; echo "--- stderr:" >&2; cat "$work/err" >&2; exit 1; }
+# Runs tactoractl with standard input from $input (default: none), keeping its outputs and status.
+run() {
+  args=("$@")
+  status=0
+  "$ctl" "$@" <"${input:-/dev/null}" >"$work/out" 2>"$work/err" || status=$?
+}
+expect_status() { [ "$status" -eq "$1" ] || fail "exit status $status, expected $1"; }
+expect_out_line() { grep -qxF -- "$1" "$work/out" || fail "no line \"$1\" on standard output"; }
+expect_err() { grep -qF -- "$1" "$work/err" || fail "standard error does not say \"$1\""; }
+zeros() { printf ' 00%.0s' $(seq "$1"); }
+
+# A first run switches swap on: the request at the collection's 64 bytes, the save at 8, each
+# answered with a 64-byte report that echoes it, and nothing else on the wire.
+run --demo-state "$state" --trace set swap on
+expect_status 0
+[ -s "$work/out" ] && fail "printed on standard output"
+expected="> 5A 58 00 01 00 00 00 B3$(zeros 56)
+< A5 58$(zeros 62)
+> 5A 70 00 00 00 00 00 CA
+< A5 70$(zeros 62)"
+[ "$(cat "$work/err")" = "$expected" ] || fail "the trace is not the swap and the save"
+
+# The next run finds it saved, in words and in JSON.
+run --demo-state "$state" info
+expect_status 0
+expect_out_line "Swap X Y:       on"
+expect_out_line "Right click:    on, delay 30"
+run --demo-state "$state" info --json
+expect_status 0
+expect_out_line '  "swap_xy": 1,'
+
+# A backup, a change, and the backup put back through standard input.
+run --demo-state "$state" backup -
+expect_status 0
+cp "$work/out" "$work/backup.json"
+run --demo-state "$state" set right-click off
+expect_status 0
+input="$work/backup.json" run --demo-state "$state" restore -
+expect_status 0
+run --demo-state "$state" info
+expect_out_line "Right click:    on, delay 30"
+expect_out_line "Swap X Y:       on"
+
+# A bad file is refused with the field named, and not one frame goes out.
+echo '{"format": "tactora-settings/1", "serial": ""}' >"$work/bad.json"
+input="$work/bad.json" run --demo-state "$state" --trace restore -
+expect_status 65
+expect_err "standard input: touch_mode: missing"
+grep -q '^[<>]' "$work/err" && fail "frames went out for a bad file"
+
+# Delay with right click off: refused, with what to do instead.
+run --demo-state "$state" set right-click off
+run --demo-state "$state" set delay 40
+expect_status 64
+expect_err "tactoractl set right-click on --delay 40"
+
+# Usage errors, help and version.
+run --demo set swap sideways
+expect_status 64
+expect_err "SWITCH: sideways not in {on,off}"
+run --help
+expect_status 0
+expect_out_line "Usage: tactoractl [OPTIONS] SUBCOMMAND"
+run --version
+expect_status 0
+grep -qxE 'tactoractl [0-9]+(\.[0-9]+)+' "$work/out" || fail "no version"
+
+# A state file that holds no setting is named, and left alone.
+echo 'swap on' >"$work/corrupt.json"
+run --demo-state "$work/corrupt.json" info
+expect_status 65
+expect_err "the demo state file \"$work/corrupt.json\" holds no saved setting"
+[ "$(cat "$work/corrupt.json")" = "swap on" ] || fail "the corrupt state file was changed"
+
+echo "tactoractl as a process: all checks passed"

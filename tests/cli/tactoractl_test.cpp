@@ -1,0 +1,464 @@
+// tactoractl in-process over the simulated controller, on virtual time: each command's frames byte
+// for byte, its output and its exit status; restore's checks before anything is sent; a backup
+// put back as it was; demo mode, its state file and the trace.
+#include <gtest/gtest.h>
+#include <sysexits.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/command_line.h"
+#include "tests/device/link_fixture.h"
+#include "tests/support/case_name.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Right click on at delay position 30 (code 110); mirror words 0x0101 and 0x0100, which the panel
+// shows as off; an X offset with its high bit set.
+constexpr ParameterBlock RIGHT_CLICK_ON = {
+    0x0800, 0xFFF0, 0x0101, 0, 2457, 300, 0x0100, TOUCH_MODE_TOUCH_SCREEN, 110};
+constexpr ParameterBlock RIGHT_CLICK_OFF = {
+    0x0800, 0xFFF0, 0x0101, 0, 2457, 300, 0x0100, TOUCH_MODE_TOUCH_SCREEN, 0};
+// What a restore can put back as it was: every mirror and swap word within a byte.
+constexpr ParameterBlock RESTORABLE_ON = {0x0800, 0xFFF0, 1, 0, 2457, 300, 0, TOUCH_MODE_TOUCH_SCREEN, 110};
+constexpr ParameterBlock RESTORABLE_OFF = {0x0800, 0xFFF0, 1, 0, 2457, 300, 0, TOUCH_MODE_TOUCH_SCREEN, 0};
+// Right-click code 255 decodes to position 102, beyond the slider's end.
+constexpr ParameterBlock RIGHT_CLICK_BEYOND = {0x0800, 0, 0, 0, 0x0800, 0, 0, TOUCH_MODE_MOUSE, 255};
+
+const std::string QUERY = "5A 50 00 00 00 00 00 AA /33";
+const std::string SAVE = "5A 70 00 00 00 00 00 CA /8";
+
+// The machine's controllers, as the test's backend has them.
+class BorrowedBackend final : public HidBackend {
+ public:
+  explicit BorrowedBackend(HidBackend& backend) : backend_(backend) {}
+  std::unique_ptr<HidInterfaceList> Enumerate() override { return backend_.Enumerate(); }
+  std::unique_ptr<HidConnection> Open(const std::string& path) override { return backend_.Open(path); }
+
+ private:
+  HidBackend& backend_;
+};
+
+ControllerDescription ThirtyThreeByteReports() {
+  ControllerDescription description;
+  description.outputReportLength = 33;
+  return description;
+}
+
+class Tactoractl : public testing::Test, protected LinkFixture {
+ protected:
+  Tactoractl() : LinkFixture(ThirtyThreeByteReports()) { backend.Add(SimInterface::For(controller)); }
+
+  int Run(std::vector<std::string> arguments, const std::string& input = "") {
+    in_.clear();
+    in_.str(input);
+    out_.str("");
+    err_.str("");
+    arguments.insert(arguments.begin(), "tactoractl");
+    const CliEnvironment environment{in_, out_, err_, clock,
+                                     [this] { return std::make_unique<BorrowedBackend>(backend); }};
+    return RunTactoractl(arguments, environment);
+  }
+  std::vector<std::string> Frames() const {
+    std::vector<std::string> sent;
+    for (const FrameRecord& frame : controller->frames())
+      sent.push_back(frame.Hex8() + " /" + std::to_string(frame.writeLength));
+    return sent;
+  }
+  std::string out() const { return out_.str(); }
+  std::string err() const { return err_.str(); }
+
+  std::istringstream in_;
+  std::ostringstream out_, err_;
+};
+
+struct CommandCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  ParameterBlock before;
+  std::vector<std::string> frames;
+  int status = EX_OK;
+};
+
+class Commands : public Tactoractl, public testing::WithParamInterface<CommandCase> {};
+
+TEST_P(Commands, SendTheFramesThePanelSends) {
+  controller->SetParameters(GetParam().before);
+  EXPECT_EQ(Run(GetParam().arguments), GetParam().status) << err();
+  EXPECT_EQ(Frames(), GetParam().frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, Commands,
+    testing::Values(
+        CommandCase{"Info", {"info"}, RIGHT_CLICK_ON, {QUERY}},
+        CommandCase{"TouchModeAuto",
+                    {"set", "touch-mode", "auto"},
+                    RIGHT_CLICK_ON,
+                    {"5A 37 00 02 00 00 00 93 /33", SAVE}},
+        CommandCase{"TouchModeMouse",
+                    {"set", "touch-mode", "mouse"},
+                    RIGHT_CLICK_ON,
+                    {"5A 37 00 00 00 00 00 91 /33", SAVE}},
+        CommandCase{"RightClickOff",
+                    {"set", "right-click", "off"},
+                    RIGHT_CLICK_ON,
+                    {"5A 72 00 00 00 00 00 CC /33", SAVE}},
+        // Already on: the current delay again, as the panel's slider stands at it.
+        CommandCase{"RightClickOnKeepsTheDelay",
+                    {"set", "right-click", "on"},
+                    RIGHT_CLICK_ON,
+                    {QUERY, "5A 52 00 6E 00 00 00 1A /33", SAVE}},
+        // Off: the slider stands at 0.
+        CommandCase{"RightClickOnFromOff",
+                    {"set", "right-click", "on"},
+                    RIGHT_CLICK_OFF,
+                    {QUERY, "5A 52 00 32 00 00 00 DE /33", SAVE}},
+        CommandCase{"RightClickOnBeyondTheSlidersEnd",
+                    {"set", "right-click", "on"},
+                    RIGHT_CLICK_BEYOND,
+                    {QUERY, "5A 52 00 FA 00 00 00 A6 /33", SAVE}},
+        CommandCase{"RightClickOnWithADelay",
+                    {"set", "right-click", "on", "--delay", "100"},
+                    RIGHT_CLICK_OFF,
+                    {"5A 52 00 FA 00 00 00 A6 /33", SAVE}},
+        CommandCase{
+            "Delay", {"set", "delay", "40"}, RIGHT_CLICK_ON, {QUERY, "5A 52 00 82 00 00 00 2E /33", SAVE}},
+        // The controller keeps no delay while right click is off: nothing goes out after the query.
+        CommandCase{"DelayWithRightClickOff", {"set", "delay", "40"}, RIGHT_CLICK_OFF, {QUERY}, EX_USAGE},
+        CommandCase{"MirrorXOn",
+                    {"set", "mirror-x", "on"},
+                    RIGHT_CLICK_ON,
+                    {QUERY, "5A 53 08 00 FF F0 01 A5 /33", SAVE}},
+        CommandCase{"MirrorYOff",
+                    {"set", "mirror-y", "off"},
+                    RIGHT_CLICK_ON,
+                    {QUERY, "5A 73 09 99 01 2C 00 9C /33", SAVE}},
+        CommandCase{"SwapOn", {"set", "swap", "on"}, RIGHT_CLICK_ON, {"5A 58 00 01 00 00 00 B3 /33", SAVE}},
+        CommandCase{"SwapOff", {"set", "swap", "off"}, RIGHT_CLICK_ON, {"5A 58 00 00 00 00 00 B2 /33", SAVE}},
+        CommandCase{"Reset",
+                    {"reset"},
+                    RIGHT_CLICK_ON,
+                    {QUERY, "5A 53 08 00 00 00 01 B6 /33", "5A 73 08 00 00 00 00 D5 /33", SAVE}},
+        CommandCase{"Backup", {"backup", "-"}, RIGHT_CLICK_ON, {QUERY}},
+        // The global options may follow the subcommand.
+        CommandCase{"OptionsAfterTheSubcommand",
+                    {"set", "swap", "on", "--trace"},
+                    RIGHT_CLICK_ON,
+                    {"5A 58 00 01 00 00 00 B3 /33", SAVE}}),
+    CaseName());
+
+TEST_F(Tactoractl, InfoShowsTheWholeSettingInWords) {
+  controller->SetParameters(RIGHT_CLICK_ON);
+  ASSERT_EQ(Run({"info"}), EX_OK) << err();
+  EXPECT_EQ(out(),
+            "Serial number:  TC-4070-000123\n"
+            "Touch mode:     Touch Screen\n"
+            "Right click:    on, delay 30\n"
+            "Mirror X:       off (word 257)\n"
+            "Mirror Y:       off (word 256)\n"
+            "Swap X Y:       off\n"
+            "X calibration:  scale 2048, offset 65520, mirror 257\n"
+            "Y calibration:  scale 2457, offset 300, mirror 256\n");
+  EXPECT_EQ(err(), "");
+}
+
+TEST_F(Tactoractl, InfoAsJsonIsOneObjectWithTheWordsAsRead) {
+  controller->SetParameters(RIGHT_CLICK_ON);
+  ASSERT_EQ(Run({"info", "--json"}), EX_OK) << err();
+  const Json expected = {{"format", "tactora-settings/1"},
+                         {"serial", "TC-4070-000123"},
+                         {"touch_mode", 1},
+                         {"right_click_code", 110},
+                         {"swap_xy", 0},
+                         {"x", {{"scale", 2048}, {"offset", 65520}, {"mirror", 257}}},
+                         {"y", {{"scale", 2457}, {"offset", 300}, {"mirror", 256}}}};
+  EXPECT_EQ(Json::parse(out()), expected);
+}
+
+TEST_F(Tactoractl, ADelayWithRightClickOffSaysWhatToDoInstead) {
+  controller->SetParameters(RIGHT_CLICK_OFF);
+  EXPECT_EQ(Run({"set", "delay", "40"}), EX_USAGE);
+  EXPECT_NE(err().find("tactoractl set right-click on --delay 40"), std::string::npos) << err();
+  EXPECT_EQ(controller->saved().rightClickCode, 0);
+}
+
+struct UsageCase {
+  const char* name;
+  std::vector<std::string> arguments;
+};
+
+class UsageErrors : public Tactoractl, public testing::WithParamInterface<UsageCase> {};
+
+TEST_P(UsageErrors, SendNothingAndExitWithTheUsageStatus) {
+  EXPECT_EQ(Run(GetParam().arguments), EX_USAGE);
+  EXPECT_NE(err(), "");
+  EXPECT_EQ(out(), "");
+  EXPECT_EQ(Frames(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, UsageErrors,
+    testing::Values(UsageCase{"NoCommand", {}}, UsageCase{"UnknownCommand", {"calibrate"}},
+                    UsageCase{"UnknownOption", {"info", "--bogus"}}, UsageCase{"SetAlone", {"set"}},
+                    UsageCase{"SwitchMissing", {"set", "swap"}},
+                    UsageCase{"SwitchNotOnOrOff", {"set", "swap", "yes"}},
+                    UsageCase{"UnknownTouchMode", {"set", "touch-mode", "pen"}},
+                    UsageCase{"DelayBeyondTheEnd", {"set", "delay", "101"}},
+                    UsageCase{"DelayNotANumber", {"set", "delay", "slow"}},
+                    UsageCase{"DelayWithRightClickOff", {"set", "right-click", "off", "--delay", "3"}},
+                    UsageCase{"BackupWithoutFile", {"backup"}},
+                    UsageCase{"DemoStateWithoutFile", {"info", "--demo-state"}}),
+    CaseName());
+
+TEST_F(Tactoractl, HelpAndVersionPrintAndSucceedWithoutAController) {
+  controller->Unplug();
+  ASSERT_EQ(Run({"--version"}), EX_OK);
+  EXPECT_EQ(out(), std::string("tactoractl ") + TACTORA_VERSION + "\n");
+
+  ASSERT_EQ(Run({"--help"}), EX_OK);
+  for (const char* word :
+       {"info", "set", "reset", "backup", "restore", "--demo", "--demo-state", "--trace", "--version"})
+    EXPECT_NE(out().find(word), std::string::npos) << word;
+  ASSERT_EQ(Run({"set", "--help"}), EX_OK);
+  for (const char* word : {"touch-mode", "right-click", "delay", "mirror-x", "mirror-y", "swap"})
+    EXPECT_NE(out().find(word), std::string::npos) << word;
+  ASSERT_EQ(Run({"set", "right-click", "--help"}), EX_OK);
+  EXPECT_NE(out().find("--delay"), std::string::npos);
+  EXPECT_EQ(err(), "");
+}
+
+TEST_F(Tactoractl, WithoutAControllerItSaysHowToGetAccessOrTryTheDemo) {
+  controller->Unplug();
+  EXPECT_EQ(Run({"set", "swap", "on"}), EX_UNAVAILABLE);
+  EXPECT_NE(err().find("no controller found"), std::string::npos) << err();
+  EXPECT_NE(err().find("udev rule"), std::string::npos) << err();
+  EXPECT_NE(err().find("plugdev"), std::string::npos) << err();
+  EXPECT_NE(err().find("--demo"), std::string::npos) << err();
+}
+
+TEST_F(Tactoractl, ATransferFailureIsTheLinksMessageAndTheStepThatFailed) {
+  controller->InjectFault(CMD_SET_SWAP_XY, {FaultKind::WriteTimeout});
+  EXPECT_EQ(Run({"set", "swap", "on"}), EX_IOERR);
+  EXPECT_NE(err().find("tactoractl: Can't write to the device. \"DEVICE_TRANSFER_TIMEOUT\"\n"),
+            std::string::npos)
+      << err();
+  EXPECT_NE(err().find("did not take the axis swap (command 0x58); nothing was saved"), std::string::npos)
+      << err();
+}
+
+TEST_F(Tactoractl, AnUnconfirmedSaveFails) {
+  controller->InjectFault(CMD_SAVE_PARAMETERS, {FaultKind::NoEcho});
+  EXPECT_EQ(Run({"set", "touch-mode", "auto"}), EX_IOERR);
+  EXPECT_NE(err().find("did not confirm saving it"), std::string::npos) << err();
+}
+
+// The backup that the fixture's controller gives, as JSON to change.
+class Restore : public Tactoractl {
+ protected:
+  Json Backup() {
+    EXPECT_EQ(Run({"backup", "-"}), EX_OK) << err();
+    controller->ClearFrames();
+    return Json::parse(out());
+  }
+};
+
+TEST_F(Restore, ABackupPutBackLeavesTheParameterBlockAsItWas) {
+  // Words that no panel control sends, within what the frames carry back.
+  const ParameterBlock original = {2457, 0xFB50, 2, 1, 0x0800, 0xFFF0, 1, TOUCH_MODE_AUTO, 51};
+  controller->SetParameters(original);
+  const std::string backup = Backup().dump();
+  for (const std::vector<std::string>& change : {std::vector<std::string>{"set", "swap", "off"},
+                                                 {"set", "mirror-x", "on"},
+                                                 {"set", "touch-mode", "mouse"},
+                                                 {"set", "right-click", "off"},
+                                                 {"reset"}})
+    ASSERT_EQ(Run(change), EX_OK) << err();
+  ASSERT_NE(EncodeParameterBlock(controller->saved()), EncodeParameterBlock(original));
+
+  controller->ClearFrames();
+  ASSERT_EQ(Run({"restore", "-"}, backup), EX_OK) << err();
+  EXPECT_EQ(EncodeParameterBlock(controller->saved()), EncodeParameterBlock(original));
+  EXPECT_EQ(EncodeParameterBlock(controller->current()), EncodeParameterBlock(original));
+  EXPECT_EQ(Frames(), (std::vector<std::string>{"5A 37 00 02 00 00 00 93 /33", "5A 52 00 33 00 00 00 DF /33",
+                                                "5A 58 00 01 00 00 00 B3 /33", "5A 53 09 99 FB 50 02 9C /33",
+                                                "5A 73 08 00 FF F0 01 C5 /33", SAVE}));
+}
+
+TEST_F(Restore, RightClickOffGoesBackAsItsOwnCommand) {
+  controller->SetParameters(RESTORABLE_OFF);
+  const std::string backup = Backup().dump();
+  ASSERT_EQ(Run({"restore", "-"}, backup), EX_OK) << err();
+  ASSERT_GE(Frames().size(), 2u);
+  EXPECT_EQ(Frames()[1], "5A 72 00 00 00 00 00 CC /33");
+}
+
+TEST_F(Restore, AStepThatFailsStopsItBeforeTheSaveAndIsNamed) {
+  controller->SetParameters(RESTORABLE_ON);
+  const std::string backup = Backup().dump();
+  controller->InjectFault(CMD_SET_SWAP_XY, {FaultKind::ReadTimeout});
+  EXPECT_EQ(Run({"restore", "-"}, backup), EX_IOERR);
+  EXPECT_NE(err().find("Can't read from the device. \"DEVICE_TRANSFER_TIMEOUT\""), std::string::npos)
+      << err();
+  EXPECT_NE(err().find("the restore stopped at the axis swap (command 0x58): nothing was saved"),
+            std::string::npos)
+      << err();
+  EXPECT_EQ(Frames().size(), 3u);
+  for (const std::string& frame : Frames()) EXPECT_NE(frame, SAVE);
+}
+
+TEST_F(Restore, ABackupThatCouldNotBePutBackSaysSo) {
+  controller->SetParameters(RIGHT_CLICK_ON);
+  ASSERT_EQ(Run({"backup", "-"}), EX_OK);
+  EXPECT_EQ(Json::parse(out()).at("x").at("mirror"), 257);
+  EXPECT_NE(err().find("x.mirror: 257 is out of range"), std::string::npos) << err();
+}
+
+TEST_F(Restore, ReadsAFileAndSaysWhenItCannot) {
+  const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "tactoractl-restore.json";
+  controller->SetParameters(RESTORABLE_ON);
+  ASSERT_EQ(Run({"backup", file.string()}), EX_OK) << err();
+  ASSERT_EQ(Run({"restore", file.string()}), EX_OK) << err();
+  std::filesystem::remove(file);
+  EXPECT_EQ(Run({"restore", file.string()}), EX_NOINPUT);
+  EXPECT_NE(err().find("cannot read " + file.string()), std::string::npos) << err();
+  EXPECT_EQ(Run({"restore", testing::TempDir()}), EX_NOINPUT);
+  EXPECT_EQ(Run({"backup", (file / "in-a-file").string()}), EX_CANTCREAT);
+}
+
+struct BadFileCase {
+  const char* name;
+  std::function<std::string(Json)> spoil;  // from a good backup to the file
+  std::string said;                        // what the message says
+};
+
+class BadFiles : public Restore, public testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(BadFiles, AreRefusedBeforeAnythingIsSent) {
+  const std::string file = GetParam().spoil(Backup());
+  EXPECT_EQ(Run({"restore", "-"}, file), EX_DATAERR);
+  EXPECT_NE(err().find("tactoractl: standard input: " + GetParam().said), std::string::npos) << err();
+  EXPECT_NE(err().find("Nothing was sent"), std::string::npos) << err();
+  EXPECT_EQ(Frames(), std::vector<std::string>{});
+}
+
+std::function<std::string(Json)> Set(const Json::json_pointer& field, Json value) {
+  return [field, value](Json document) { return (document[field] = value, document.dump()); };
+}
+
+std::function<std::string(Json)> Remove(const std::string& parent, const std::string& key) {
+  return [parent, key](Json document) {
+    (parent.empty() ? document : document[parent]).erase(key);
+    return document.dump();
+  };
+}
+
+std::function<std::string(Json)> Text(std::string text) {
+  return [text](Json) { return text; };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, BadFiles,
+    testing::Values(
+        BadFileCase{"Empty", Text(""), "empty"}, BadFileCase{"OnlyBlanks", Text(" \n"), "empty"},
+        BadFileCase{"NotJson", Text("{\"format\": "), "not JSON: "},
+        BadFileCase{"NotAnObject", Text("[1, 2]"), "not a JSON object"},
+        BadFileCase{"WrongFormat", Set("/format"_json_pointer, "tactora-settings/2"),
+                    "format: must be \"tactora-settings/1\""},
+        BadFileCase{"NoFormat", Remove("", "format"), "format: missing"},
+        BadFileCase{"NoSerial", Remove("", "serial"), "serial: missing"},
+        BadFileCase{"SerialNotText", Set("/serial"_json_pointer, 123), "serial: must be text, not 123"},
+        BadFileCase{"NoTouchMode", Remove("", "touch_mode"), "touch_mode: missing"},
+        BadFileCase{"NoXScale", Remove("x", "scale"), "x.scale: missing"},
+        BadFileCase{"NoY", Remove("", "y"), "y: missing"},
+        BadFileCase{"AxisNotAnObject", Set("/x"_json_pointer, 5), "x: must be an object, not 5"},
+        BadFileCase{"TouchModeAsText", Set("/touch_mode"_json_pointer, "1"),
+                    "touch_mode: must be a whole number from 0 to 255, not a string"},
+        BadFileCase{"SwapAsBoolean", Set("/swap_xy"_json_pointer, true),
+                    "swap_xy: must be a whole number from 0 to 255, not a boolean"},
+        BadFileCase{"CodeAsFraction", Set("/right_click_code"_json_pointer, 1.5),
+                    "right_click_code: must be a whole number from 0 to 255, not 1.5"},
+        BadFileCase{"NegativeOffset", Set("/x/offset"_json_pointer, -1),
+                    "x.offset: -1 is out of range: it must be a whole number from 0 to 65535"},
+        BadFileCase{"ScaleBeyond16Bits", Set("/y/scale"_json_pointer, 65536),
+                    "y.scale: 65536 is out of range"},
+        // A mirror word of 0x0100 is read whole, but the frame carries one byte.
+        BadFileCase{"MirrorBeyondAByte", Set("/x/mirror"_json_pointer, 256),
+                    "x.mirror: 256 is out of range: it must be a whole number from 0 to 255"},
+        BadFileCase{"CodeBeyondAByte", Set("/right_click_code"_json_pointer, 300),
+                    "right_click_code: 300 is out of range"},
+        BadFileCase{"TouchModeBeyondAByte", Set("/touch_mode"_json_pointer, 256),
+                    "touch_mode: 256 is out of range"},
+        BadFileCase{"UnknownField", Set("/delay"_json_pointer, 30),
+                    "delay: not a field of tactora-settings/1"},
+        BadFileCase{"UnknownAxisField", Set("/y/rotation"_json_pointer, 0), "y.rotation: not a field"}),
+    CaseName());
+
+class Demo : public Tactoractl {
+ protected:
+  void SetUp() override {
+    // One folder per test: ctest runs them side by side.
+    directory_ =
+        std::filesystem::path(testing::TempDir()) /
+        ("tactoractl-demo-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(directory_);
+    std::filesystem::create_directories(directory_);
+    state_ = (directory_ / "state.json").string();
+  }
+  void TearDown() override { std::filesystem::remove_all(directory_); }
+  int Swap(const std::vector<std::string>& options) {
+    std::vector<std::string> arguments = options;
+    arguments.insert(arguments.end(), {"info", "--json"});
+    EXPECT_EQ(Run(arguments), EX_OK) << err();
+    return Json::parse(out()).at("swap_xy").get<int>();
+  }
+
+  std::filesystem::path directory_;
+  std::string state_;
+};
+
+TEST_F(Demo, UsesTheDemoControllerNotTheMachines) {
+  controller->Unplug();
+  ASSERT_EQ(Run({"--demo", "info"}), EX_OK) << err();
+  EXPECT_NE(out().find("Right click:    on, delay 30"), std::string::npos) << out();
+}
+
+TEST_F(Demo, AStateFileKeepsWhatWasSavedForTheNextRun) {
+  ASSERT_EQ(Run({"--demo-state", state_, "set", "swap", "on"}), EX_OK) << err();
+  EXPECT_EQ(Swap({"--demo-state", state_}), 1);
+  EXPECT_EQ(Swap({"--demo"}), 0);
+}
+
+TEST_F(Demo, AStateFileThatCannotServeIsNamed) {
+  std::ofstream(state_) << "{\"format\": \"tactora-demo-state/1\"}";
+  EXPECT_EQ(Run({"--demo-state", state_, "info"}), EX_DATAERR);
+  EXPECT_NE(err().find("\"" + state_ + "\""), std::string::npos) << err();
+  EXPECT_EQ(out(), "");
+
+  const std::string folder = directory_.string();
+  EXPECT_EQ(Run({"--demo-state", folder, "info"}), EX_IOERR);
+  EXPECT_NE(err().find("\"" + folder + "\""), std::string::npos) << err();
+}
+
+TEST_F(Demo, ASaveTheStateFileCannotKeepFails) {
+  const std::string unwritable = (directory_ / "missing" / "state.json").string();
+  EXPECT_EQ(Run({"--demo-state", unwritable, "set", "swap", "on"}), EX_IOERR);
+  EXPECT_NE(err().find("\"" + unwritable + "\" cannot be written"), std::string::npos) << err();
+}
+
+TEST_F(Tactoractl, TheTraceShowsEveryFrameBothWays) {
+  ASSERT_EQ(Run({"--trace", "set", "swap", "on"}), EX_OK) << err();
+  std::istringstream lines(err());
+  std::vector<std::string> trace;
+  for (std::string line; std::getline(lines, line);) trace.push_back(line.substr(0, 26));
+  EXPECT_EQ(trace, (std::vector<std::string>{"> 5A 58 00 01 00 00 00 B3 ", "< A5 58 00 00 00 00 00 00 ",
+                                             "> 5A 70 00 00 00 00 00 CA", "< A5 70 00 00 00 00 00 00 "}));
+}
+
+}  // namespace
