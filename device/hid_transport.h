@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <system_error>
 
 struct HidAttributes {
   std::uint16_t vendorId = 0;
@@ -34,7 +35,17 @@ enum class TransferStatus {
 struct ReadOutcome {
   TransferStatus status = TransferStatus::Failed;
   std::size_t bytesRead = 0;  // meaningful only when Completed; 0 after an unplug
+  // Why the read failed, or why it completed without data (the device is gone); empty otherwise.
+  std::error_code error;
 };
+
+// What a read that the platform failed with `error` is to the link. A device that has gone away
+// (EIO, ENODEV) completes the read without data, which the link hands over as the empty report; any
+// other error fails it.
+inline ReadOutcome ReadFailure(std::error_code error) {
+  const bool gone = error == std::errc::io_error || error == std::errc::no_such_device;
+  return {gone ? TransferStatus::Completed : TransferStatus::Failed, 0, error};
+}
 
 // One open HID collection.
 class HidConnection {
@@ -48,7 +59,8 @@ class HidConnection {
   // Writes `data` as one output report, byte 0 being the report id. Returns when done, failed, or
   // after `wait`, in which case the transfer has been cancelled and `data` is no longer touched.
   virtual TransferStatus Write(std::span<const std::uint8_t> data, std::chrono::milliseconds wait) = 0;
-  // Reads one input report into `buffer`. Nothing is written into `buffer` after it returns.
+  // Reads one input report into `buffer`. Nothing is written into `buffer` after it returns. A wait of
+  // zero takes only a report that is already queued, without blocking.
   virtual ReadOutcome Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds wait) = 0;
 };
 

@@ -25,12 +25,27 @@ class SimConnection final : public HidConnection {
     // A decoy takes writes and never answers.
     return port_ ? port_->Write(data, wait) : TransferStatus::Completed;
   }
+  // A handle to the command collection never sees the touch collections' reports, though they wait
+  // in the same queue.
   ReadOutcome Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds wait) override {
-    if (!port_) return {TransferStatus::TimedOut, 0};
-    return port_->Read(buffer, wait);
+    if (!port_) return {TransferStatus::TimedOut, 0, {}};
+    Clock& clock = port_->controller().clock();
+    const Clock::TimePoint deadline = clock.Now() + wait;
+    for (;;) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - clock.Now());
+      const ReadOutcome outcome = port_->Read(buffer, std::max(left, std::chrono::milliseconds(0)));
+      if (outcome.status == TransferStatus::Failed) return ReadFailure(outcome.error);
+      if (!IsTouchCollectionReport(outcome, buffer)) return outcome;
+    }
   }
 
  private:
+  bool IsTouchCollectionReport(const ReadOutcome& outcome, std::span<const std::uint8_t> report) const {
+    if (outcome.status != TransferStatus::Completed || outcome.bytesRead == 0) return false;
+    const std::vector<std::uint8_t>& ids = port_->controller().description().touchCollectionIds;
+    return std::find(ids.begin(), ids.end(), report[0]) != ids.end();
+  }
+
   SimInterface interface_;
   std::shared_ptr<SimPort> port_;
 };

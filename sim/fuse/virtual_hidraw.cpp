@@ -17,8 +17,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
-#include <deque>
-#include <iterator>
+#include <span>
 #include <thread>
 #include <utility>
 
@@ -27,44 +26,11 @@
 
 namespace {
 
-constexpr std::uint8_t CONTROLLER_INPUT_REPORT_ID = REPLY_HEADER;
-constexpr std::uint8_t CONTROLLER_OUTPUT_REPORT_ID = COMMAND_HEADER;
 constexpr std::uint16_t BUS_USB_TYPE = 0x03;
 constexpr std::chrono::milliseconds POLL_RECHECK{1};
 constexpr std::chrono::milliseconds BLOCKING_READ_SLICE{50};
 
-// A short item with the smallest data size that holds `value`.
-void PutItem(std::vector<std::uint8_t>& out, std::uint8_t tagAndType, std::uint32_t value) {
-  const std::size_t size = value <= 0xFF ? 1 : value <= 0xFFFF ? 2 : 4;
-  out.push_back(static_cast<std::uint8_t>(tagAndType | (size == 4 ? 3 : size)));
-  for (std::size_t i = 0; i < size; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
-void PutByteReport(std::vector<std::uint8_t>& out, std::uint8_t mainTag, std::uint8_t id,
-                   std::uint16_t length) {
-  PutItem(out, 0x84, id);           // Report ID
-  PutItem(out, 0x08, 0x01);         // Usage
-  PutItem(out, 0x74, 8);            // Report Size
-  PutItem(out, 0x94, length - 1u);  // Report Count: the id byte is not data
-  PutItem(out, mainTag, 0x02);      // Data, Variable, Absolute
-}
-
 }  // namespace
-
-std::vector<std::uint8_t> ControllerReportDescriptor(const ControllerDescription& description) {
-  std::vector<std::uint8_t> out;
-  PutItem(out, 0x04, description.usagePage);  // Usage Page
-  PutItem(out, 0x08, description.usage);      // Usage
-  PutItem(out, 0xA0, 0x01);                   // Collection (Application)
-  PutItem(out, 0x14, 0);                      // Logical Minimum
-  PutItem(out, 0x24, 0xFF);                   // Logical Maximum
-  if (description.inputReportLength > 1)
-    PutByteReport(out, 0x80, CONTROLLER_INPUT_REPORT_ID, description.inputReportLength);
-  if (description.outputReportLength > 1)
-    PutByteReport(out, 0x90, CONTROLLER_OUTPUT_REPORT_ID, description.outputReportLength);
-  out.push_back(0xC0);  // End Collection
-  return out;
-}
 
 VirtualHidrawNode VirtualHidrawNode::For(std::shared_ptr<SimController> controller, std::string name) {
   const ControllerDescription& d = controller->description();
@@ -100,8 +66,7 @@ struct VirtualHidrawDirectory::Server {
 
   struct OpenFile {
     std::shared_ptr<Node> node;
-    std::shared_ptr<SimPort> port;  // null on a decoy
-    std::deque<std::vector<std::uint8_t>> injected;
+    std::shared_ptr<SimPort> port;  // null on a decoy; holds the file's queue of input reports
     fuse_pollhandle* pendingPoll = nullptr;
   };
 
@@ -116,7 +81,7 @@ struct VirtualHidrawDirectory::Server {
   std::map<std::string, std::shared_ptr<Node>> nodes;
   std::map<std::uint64_t, std::shared_ptr<OpenFile>> files;
   std::uint64_t nextFileId = 1;
-  std::uint64_t events = 0;  // counts what may change readiness: new polls, writes, injected input
+  std::uint64_t events = 0;  // counts what may change readiness: new polls, writes
   std::chrono::milliseconds kernelWriteTimeout{5000};
   bool stopping = false;
 
@@ -144,10 +109,12 @@ struct VirtualHidrawDirectory::Server {
 
   static bool Dead(const OpenFile& file) { return file.port && !file.port->alive(); }
 
+  // As hidraw_poll(): always writable, readable while reports are queued, and POLLERR|POLLHUP once
+  // the device is gone.
   static unsigned ReadinessLocked(OpenFile& file) {
     unsigned events = POLLOUT | POLLWRNORM;
-    if (Dead(file)) return events | POLLERR | POLLHUP;
-    if (!file.injected.empty() || (file.port && file.port->Readable())) events |= POLLIN | POLLRDNORM;
+    if (file.port && file.port->Readable()) events |= POLLIN | POLLRDNORM;
+    if (Dead(file)) events |= POLLERR | POLLHUP;
     return events;
   }
 
@@ -274,39 +241,26 @@ int Release(const char*, fuse_file_info* fi) {
   return 0;
 }
 
-int CopyReport(const std::vector<std::uint8_t>& report, char* buffer, std::size_t size) {
-  const std::size_t length = std::min(report.size(), size);
-  std::memcpy(buffer, report.data(), length);
-  return static_cast<int>(length);
-}
-
-// The next report for `file`, from the injected ones first. Blocks unless `nonBlocking`.
+// The next report for `file`: blocks unless `nonBlocking`. A read that brings no report fails with
+// its error, as hidraw_read() does; it never returns 0 bytes.
 int ReadReport(Server& server, const std::shared_ptr<Server::OpenFile>& file, char* buffer, std::size_t size,
                bool nonBlocking) {
-  std::unique_lock<std::mutex> lock(server.mutex);
+  const auto bytes = std::span(reinterpret_cast<std::uint8_t*>(buffer), size);
   for (;;) {
-    if (server.stopping) return -EINTR;
-    if (Server::Dead(*file)) return -EIO;
-    if (!file->injected.empty()) {
-      const int length = CopyReport(file->injected.front(), buffer, size);
-      file->injected.pop_front();
-      return length;
+    {
+      std::unique_lock<std::mutex> lock(server.mutex);
+      if (server.stopping) return -EINTR;
+      if (!file->port) {
+        if (nonBlocking) return -EAGAIN;
+        server.changed.wait_for(lock, BLOCKING_READ_SLICE);
+        continue;
+      }
     }
-    if (!file->port && nonBlocking) return -EAGAIN;
-    if (!file->port) {
-      server.changed.wait_for(lock, BLOCKING_READ_SLICE);
-      continue;
-    }
-    if (nonBlocking && !file->port->Readable()) return -EAGAIN;
-    lock.unlock();
-    std::vector<std::uint8_t> report(size);
     const ReadOutcome outcome =
-        file->port->Read(report, nonBlocking ? std::chrono::milliseconds(0) : BLOCKING_READ_SLICE);
-    lock.lock();
-    if (outcome.status != TransferStatus::Completed) continue;
-    if (Server::Dead(*file)) return -EIO;
-    report.resize(outcome.bytesRead);
-    return CopyReport(report, buffer, size);
+        file->port->Read(bytes, nonBlocking ? std::chrono::milliseconds(0) : BLOCKING_READ_SLICE);
+    if (outcome.status == TransferStatus::Completed) return static_cast<int>(outcome.bytesRead);
+    if (outcome.status == TransferStatus::Failed) return -outcome.error.value();
+    if (nonBlocking) return -EAGAIN;
   }
 }
 
@@ -512,16 +466,6 @@ void VirtualHidrawDirectory::Add(VirtualHidrawNode node) {
 void VirtualHidrawDirectory::Remove(const std::string& name) {
   std::lock_guard<std::mutex> guard(server_->mutex);
   server_->nodes.erase(name);
-}
-
-void VirtualHidrawDirectory::InjectInput(const std::string& name, std::vector<std::uint8_t> report) {
-  {
-    std::lock_guard<std::mutex> guard(server_->mutex);
-    for (auto& [id, file] : server_->files)
-      if (file->node->description.name == name) file->injected.push_back(report);
-    ++server_->events;
-  }
-  server_->changed.notify_all();
 }
 
 int VirtualHidrawDirectory::openAttempts(const std::string& name) const {

@@ -1,7 +1,9 @@
 // A directory of virtual hidraw nodes, served through FUSE, so the real hidraw backend can be run
 // against simulated controllers and decoys with the kernel's own file semantics: open, one report
-// per read (blocking or O_NONBLOCK), write, poll and the HIDIOCG* ioctls. An unplugged controller's
-// node leaves the listing; its open files poll POLLERR|POLLHUP, read EIO and write ENODEV.
+// per read (blocking or O_NONBLOCK) from a queue per open file as bounded as the kernel's, write,
+// poll and the HIDIOCG* ioctls. An unplugged controller's node leaves the listing; its open files
+// still hand out what was queued, then poll POLLERR|POLLHUP, read EIO and write ENODEV. No read
+// ever returns 0 bytes.
 //
 // Needs /dev/fuse and the right to mount (root).
 #pragma once
@@ -14,15 +16,11 @@
 #include <vector>
 
 #include "sim/controller.h"
-
-// The report descriptor a controller's node serves: one top-level collection with the controller's
-// usage page and usage, input reports numbered 0xA5 and output reports numbered 0x5A, each as long as
-// the description says (the id byte included).
-std::vector<std::uint8_t> ControllerReportDescriptor(const ControllerDescription& description);
+#include "sim/descriptor.h"
 
 struct VirtualHidrawNode {
   std::string name;  // hidraw0, hidraw1 ...
-  // Null for a decoy, which takes every write and never sends a report of its own.
+  // Null for a decoy, which takes every write and never sends a report.
   std::shared_ptr<SimController> controller;
   std::uint16_t vendorId = 0;
   std::uint16_t productId = 0;
@@ -55,9 +53,6 @@ class VirtualHidrawDirectory {
 
   void Add(VirtualHidrawNode node);
   void Remove(const std::string& name);
-  // Queues an input report on every open file of the node, ahead of the controller's own: a report
-  // of another collection of the same interface.
-  void InjectInput(const std::string& name, std::vector<std::uint8_t> report);
   // How often the node has been asked to open, refused or not.
   int openAttempts(const std::string& name) const;
   // How long the kernel holds a write that the controller never takes (USB gives up after 5 s).

@@ -129,26 +129,20 @@ TEST_F(VirtualHidraw, PollWakesWhenALateReplyArrives) {
   EXPECT_TRUE(PollIn(fd.get(), 10000) & POLLIN);
 }
 
-TEST_F(VirtualHidraw, InjectedReportsArriveAheadOfTheControllers) {
-  Fd fd(::open(PathOf("hidraw0").c_str(), O_RDWR));
-  ASSERT_TRUE(WriteFrame(fd.get(), CMD_QUERY_PARAMETERS));
-  directory().InjectInput("hidraw0", {0x01, 0x02, 0x03});
-  std::array<std::uint8_t, 64> report{};
-  EXPECT_EQ(::read(fd.get(), report.data(), report.size()), 3);
-  EXPECT_EQ(report[0], 0x01);
-  EXPECT_EQ(::read(fd.get(), report.data(), report.size()), 64);
-  EXPECT_EQ(report[1], CMD_QUERY_PARAMETERS);
-}
-
+// As hidraw_read() and hidraw_poll() on a device that has gone: what was queued is still handed
+// out, then reads fail with EIO and polls say POLLERR|POLLHUP.
 TEST_F(VirtualHidraw, AnUnpluggedControllerFailsLikeAVanishedDevice) {
   Fd fd(::open(PathOf("hidraw0").c_str(), O_RDWR));
   ASSERT_GE(fd.get(), 0);
+  ASSERT_TRUE(WriteFrame(fd.get(), CMD_QUERY_PARAMETERS));
+  ASSERT_TRUE(PollIn(fd.get(), 5000) & POLLIN);
   controller_->Unplug();
 
-  pollfd waiter{fd.get(), POLLIN, 0};
-  ASSERT_EQ(::poll(&waiter, 1, 5000), 1);
-  EXPECT_EQ(waiter.revents & (POLLERR | POLLHUP), POLLERR | POLLHUP);
+  EXPECT_EQ(PollIn(fd.get(), 0) & (POLLIN | POLLERR | POLLHUP), POLLIN | POLLERR | POLLHUP);
   std::array<std::uint8_t, 64> report{};
+  EXPECT_EQ(::read(fd.get(), report.data(), report.size()), 64) << "queued before the unplug";
+  EXPECT_EQ(report[1], CMD_QUERY_PARAMETERS);
+  EXPECT_EQ(PollIn(fd.get(), 5000) & (POLLIN | POLLERR | POLLHUP), POLLERR | POLLHUP);
   EXPECT_EQ(::read(fd.get(), report.data(), report.size()), -1);
   EXPECT_EQ(errno, EIO);
   const ReportBuffer frame = BuildCommandPacket(CMD_QUERY_PARAMETERS);
@@ -165,6 +159,37 @@ TEST_F(VirtualHidraw, AnUnpluggedControllerFailsLikeAVanishedDevice) {
   Fd fresh(::open(PathOf("hidraw0").c_str(), O_RDWR));
   ASSERT_TRUE(WriteFrame(fresh.get(), CMD_QUERY_PARAMETERS));
   EXPECT_EQ(::read(fresh.get(), report.data(), report.size()), 64);
+}
+
+// What the link calls an empty report is, on a node, a read that fails: never one of 0 bytes.
+TEST_F(VirtualHidraw, AReplyWithoutDataFailsTheReadWithEio) {
+  Fd fd(::open(PathOf("hidraw0").c_str(), O_RDWR));
+  controller_->InjectFault(CMD_QUERY_PARAMETERS, {FaultKind::EmptyReply});
+  ASSERT_TRUE(WriteFrame(fd.get(), CMD_QUERY_PARAMETERS));
+  std::array<std::uint8_t, 64> report{};
+  EXPECT_EQ(::read(fd.get(), report.data(), report.size()), -1);
+  EXPECT_EQ(errno, EIO);
+  ASSERT_TRUE(WriteFrame(fd.get(), CMD_SAVE_PARAMETERS, 8));
+  EXPECT_EQ(::read(fd.get(), report.data(), report.size()), 64) << "the node is still there";
+}
+
+// hidraw_report_event() keeps 63 reports per open file and throws away those that find it full.
+TEST_F(VirtualHidraw, EachOpenFileQueuesSixtyThreeReportsOfTheirOwnLength) {
+  ControllerDescription description;
+  description.touchCollectionIds = {0x01};
+  auto sharing = std::make_shared<SimController>(description);
+  directory().Add(VirtualHidrawNode::For(sharing, "hidraw1"));
+  Fd fd(::open(PathOf("hidraw1").c_str(), O_RDWR | O_NONBLOCK));
+  ASSERT_GE(fd.get(), 0);
+  sharing->TouchScreen(100);
+  std::array<std::uint8_t, 64> report{};
+  for (std::size_t i = 0; i < HIDRAW_QUEUE_CAPACITY; ++i) {
+    ASSERT_EQ(::read(fd.get(), report.data(), report.size()),
+              static_cast<ssize_t>(TOUCH_COLLECTION_REPORT_SIZE));
+    EXPECT_EQ(report[0], 0x01);
+  }
+  EXPECT_EQ(::read(fd.get(), report.data(), report.size()), -1);
+  EXPECT_EQ(errno, EAGAIN);
 }
 
 TEST_F(VirtualHidraw, RefusesOpensAsTheNodeSays) {

@@ -6,10 +6,9 @@
 #include <map>
 #include <thread>
 
-#include "device/link.h"
+#include "tests/device/linux/hidraw_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/descriptors.h"
-#include "tests/support/fuse_fixture.h"
 #include "tests/support/transfer_faults.h"
 
 namespace {
@@ -29,38 +28,6 @@ class DirectoryWithParents final : public HidrawSource {
  private:
   std::unique_ptr<HidrawSource> nodes_;
   std::map<std::string, std::string> uniqByNode_;
-};
-
-class HidrawLink : public FuseTest {
- protected:
-  void SetUp() override {
-    FuseTest::SetUp();
-    if (IsSkipped()) return;
-    backend_ = MakeHidrawBackend(MakeDirectorySource(directory().path()));
-  }
-
-  bool Discover() {
-    return FindAndOpenDevice(
-        *backend_, slot_, [] { return true; }, Recorder());
-  }
-  MessageSink Recorder() {
-    return [this](const std::string& text, MessageIcon) { messages_.push_back(text); };
-  }
-  LinkServices Services() { return {&SystemClock(), Recorder()}; }
-  bool Query(ReportBuffer& reply) {
-    return Transact(Services(), slot_.handle(), BuildCommandPacket(CMD_QUERY_PARAMETERS),
-                    CommandWriteLength(CMD_QUERY_PARAMETERS, slot_.caps().outputReportByteLength), reply);
-  }
-
-  std::shared_ptr<SimController> NewController(std::u16string serial = u"TC-4070-000123") {
-    ControllerDescription description;
-    description.serial = std::move(serial);
-    return std::make_shared<SimController>(description);
-  }
-
-  std::unique_ptr<HidBackend> backend_;
-  DeviceSlot slot_;
-  std::vector<std::string> messages_;
 };
 
 TEST_F(HidrawLink, DiscoveryPassesOverEveryDecoyToTheController) {
@@ -214,17 +181,17 @@ TEST_F(HidrawTransfers, AWriteThatTimedOutIsNotSentLater) {
 }
 
 TEST_F(HidrawTransfers, ReadsSeeOnlyTheControllersCollection) {
-  // A touch screen's interface: the digitizer's touch reports (id 1) share the node with the controller.
-  auto controller = NewController();
-  VirtualHidrawNode node = VirtualHidrawNode::For(controller, "hidraw1");
-  node.descriptor = DigitizerWithPushPop() + node.descriptor;
+  // A touch screen's interface: the digitizer's touch reports share the node with the controller.
+  ControllerDescription description;
+  description.touchCollectionIds = {0x01};
+  auto controller = std::make_shared<SimController>(description);
   directory().Remove("hidraw0");
-  directory().Add(node);
+  directory().Add(VirtualHidrawNode::For(controller, "hidraw1"));
   ASSERT_TRUE(Discover());
   EXPECT_EQ(slot_.caps().inputReportByteLength, 64);
 
   // The touches are queued ahead of the reply: without the filter the read would hand over a touch.
-  for (int i = 0; i < 3; ++i) directory().InjectInput("hidraw1", {0x01, 0x01, 0x10, 0x00, 0x20, 0x00});
+  controller->TouchScreen(3);
   const ReportBuffer query = BuildCommandPacket(CMD_QUERY_PARAMETERS);
   ASSERT_EQ(WriteReport(slot_.handle(), query.data(), 64), DEVICE_TRANSFER_OK);
   ReportBuffer reply{};
