@@ -29,6 +29,24 @@ std::string QuotedCodeName(std::uint8_t code) {
   return code == DEVICE_TRANSFER_TIMEOUT ? "\"DEVICE_TRANSFER_TIMEOUT\"" : "\"DEVICE_TRANSFER_FAILED\"";
 }
 
+// More than any platform queues on one handle (hidraw keeps 63 reports per open file), so that a full
+// queue is emptied even while more arrives; and few enough that a handle which never runs dry (reports
+// streaming in, or reads that complete at once without data) cannot hold the transaction.
+constexpr int MOST_REPORTS_DRAINED = 128;
+constexpr std::chrono::milliseconds NO_WAIT{0};
+
+// Whatever is queued on the handle before a request goes out cannot be its reply: the reports of
+// collections sharing the controller's interface, replies that came after their reader gave up, the
+// reply to a write the platform sent after our wait had run out. Left there, one of them would be
+// read in the reply's place, or the reply would be the report a full queue throws away.
+void DrainQueuedReports(OpenDevice& device) {
+  ReportBuffer discarded{};
+  for (int i = 0; i < MOST_REPORTS_DRAINED; ++i) {
+    const ReadOutcome outcome = device.connection().Read(discarded, NO_WAIT);
+    if (outcome.status != TransferStatus::Completed || outcome.bytesRead == 0) return;
+  }
+}
+
 std::uint8_t WriteLocked(OpenDevice& device, const std::uint8_t* buffer, std::size_t length) {
   return TransferCode(device.connection().Write({buffer, length}, TRANSFER_WAIT));
 }
@@ -54,6 +72,7 @@ struct TransactionResult {
 TransactionResult TransactLocked(const LinkServices& services, OpenDevice& device,
                                  const ReportBuffer& request, std::uint16_t writeLength,
                                  ReportBuffer& reply) {
+  DrainQueuedReports(device);
   const std::uint8_t written = WriteLocked(device, request.data(), writeLength);
   if (written != DEVICE_TRANSFER_OK) return {WriteFailureMessage(written), false};
   services.clock->SleepFor(TRANSACTION_PAUSE);

@@ -58,7 +58,8 @@ std::uint8_t WriteReport(const DeviceHandle& device, const std::uint8_t* buffer,
 // other code it is left as it was.
 std::uint8_t ReadReport(const DeviceHandle& device, ReportBuffer& buffer);
 // Write, pause, read; true only when both completed and reply byte 1 echoes request byte 1.
-// Shows the write or read message for a failed transfer; a missing echo is silent.
+// Shows the write or read message for a failed transfer; a missing echo is silent. Reports already
+// queued on the handle are discarded first: no reply comes before its request.
 bool Transact(const LinkServices& services, const DeviceHandle& device, const ReportBuffer& request,
               std::uint16_t writeLength, ReportBuffer& reply);
 // Transact with the write length the request's command takes on a collection with `caps`.
