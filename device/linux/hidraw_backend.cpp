@@ -93,7 +93,7 @@ bool IsForeignReport(const NodeLayout& layout, const ReadOutcome& outcome,
   return std::find(foreign.begin(), foreign.end(), report[0]) != foreign.end();
 }
 
-bool MeansUnplugged(int error) { return error == EIO || error == ENODEV; }
+std::error_code LastError() { return {errno, std::generic_category()}; }
 
 class HidrawConnection final : public HidConnection {
  public:
@@ -115,12 +115,17 @@ class HidrawConnection final : public HidConnection {
     return layout->caps;
   }
 
+  // The USB device's own serial attribute holds the whole string; the HID device's uniq, which the
+  // node and HID_UNIQ give, only the 63 bytes usbhid keeps of it. A node without a USB device above
+  // it (Bluetooth, I2C) has only the uniq.
   std::optional<std::u16string> SerialNumber() override {
-    std::string uniq = UniqFromNode();
-    if (uniq.empty()) uniq = source_->ParentUniq(path_).value_or("");
+    const HidrawNodeDevices devices = source_->Devices(path_);
+    std::string serial = devices.usbSerial.value_or("");
+    if (serial.empty()) serial = UniqFromNode();
+    if (serial.empty()) serial = devices.hidUniq.value_or("");
     // A device without a serial number string has an empty uniq.
-    if (uniq.empty()) return std::nullopt;
-    return Utf8ToUtf16(uniq);
+    if (serial.empty()) return std::nullopt;
+    return Utf8ToUtf16(serial);
   }
 
   TransferStatus Write(std::span<const std::uint8_t> data, std::chrono::milliseconds wait) override {
@@ -152,20 +157,22 @@ class HidrawConnection final : public HidConnection {
     return std::string(uniq.data(), strnlen(uniq.data(), uniq.size()));
   }
 
-  // One report, waiting for it until `deadline`. After an unplug the read completes with nothing.
+  // One report, waiting for it until `deadline`; a past deadline takes only what is queued. The node
+  // hands out what it queued even after an unplug; poll then says POLLERR|POLLHUP and the read fails,
+  // which ReadFailure turns into what the link makes of it.
   ReadOutcome ReadOne(std::span<std::uint8_t> buffer, SteadyClock::time_point deadline) {
     for (;;) {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now());
       pollfd waiter{fd_->get(), POLLIN, 0};
       const int ready = ::poll(&waiter, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
       if (ready < 0 && errno == EINTR) continue;
-      if (ready < 0 || (waiter.revents & POLLNVAL)) return {TransferStatus::Failed, 0};
-      if (ready == 0) return {TransferStatus::TimedOut, 0};
-      if (waiter.revents & (POLLERR | POLLHUP)) return {TransferStatus::Completed, 0};
+      if (ready < 0) return {TransferStatus::Failed, 0, LastError()};
+      if (waiter.revents & POLLNVAL)
+        return {TransferStatus::Failed, 0, std::make_error_code(std::errc::bad_file_descriptor)};
+      if (ready == 0) return {TransferStatus::TimedOut, 0, {}};
       const ssize_t got = ::read(fd_->get(), buffer.data(), buffer.size());
-      if (got >= 0) return {TransferStatus::Completed, static_cast<std::size_t>(got)};
-      if (MeansUnplugged(errno)) return {TransferStatus::Completed, 0};
-      if (errno != EINTR && errno != EAGAIN) return {TransferStatus::Failed, 0};
+      if (got >= 0) return {TransferStatus::Completed, static_cast<std::size_t>(got), {}};
+      if (errno != EINTR && errno != EAGAIN) return ReadFailure(LastError());
     }
   }
 

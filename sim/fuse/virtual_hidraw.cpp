@@ -29,6 +29,19 @@ namespace {
 constexpr std::uint16_t BUS_USB_TYPE = 0x03;
 constexpr std::chrono::milliseconds POLL_RECHECK{1};
 constexpr std::chrono::milliseconds BLOCKING_READ_SLICE{50};
+constexpr std::size_t UNIQ_SIZE = 64;  // hid_device.uniq, its terminator included
+
+bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// The whole characters of `serial` that fit in the uniq with its terminator: usb_string() stops at
+// the first character that does not fit (utf16s_to_utf8s(), fs/nls/nls_base.c).
+std::string CutToUniq(std::string serial) {
+  if (serial.size() < UNIQ_SIZE) return serial;
+  std::size_t end = UNIQ_SIZE - 1;
+  while (end > 0 && IsUtf8Continuation(serial[end])) --end;
+  serial.resize(end);
+  return serial;
+}
 
 }  // namespace
 
@@ -40,7 +53,8 @@ VirtualHidrawNode VirtualHidrawNode::For(std::shared_ptr<SimController> controll
   node.productId = d.productId;
   node.descriptor = ControllerReportDescriptor(d);
   // The kernel keeps the USB serial string as UTF-8, empty when the device has none.
-  node.uniq = d.serial ? SerialToNarrowText(*d.serial) : std::string();
+  if (d.serial) node.usbSerial = SerialToNarrowText(*d.serial);
+  node.uniq = node.usbSerial.value_or("");
   node.controller = std::move(controller);
   return node;
 }
@@ -52,7 +66,6 @@ VirtualHidrawNode VirtualHidrawNode::Decoy(std::string name, std::uint16_t vendo
   node.vendorId = vendorId;
   node.productId = productId;
   node.descriptor = std::move(descriptor);
-  node.uniq = std::string();
   return node;
 }
 
@@ -353,11 +366,10 @@ int Ioctl(const char*, unsigned int cmd, void*, fuse_file_info* fi, unsigned int
     out->product = static_cast<__s16>(d.productId);
     return 0;
   }
-  if (IsHidrawIoctl(cmd, _IOC_NR(HIDIOCGRAWUNIQ(0))) && _IOC_DIR(cmd) == _IOC_READ) {
-    if (!d.uniq) return -EINVAL;
+  if (IsHidrawIoctl(cmd, _IOC_NR(HIDIOCGRAWUNIQ(0))) && _IOC_DIR(cmd) == _IOC_READ && d.uniqIoctl) {
     // As the kernel does: the text and its terminator, cut to the caller's buffer.
-    const std::size_t length = std::min<std::size_t>(d.uniq->size() + 1, _IOC_SIZE(cmd));
-    std::memcpy(data, d.uniq->c_str(), length);
+    const std::size_t length = std::min<std::size_t>(d.uniq.size() + 1, _IOC_SIZE(cmd));
+    std::memcpy(data, d.uniq.c_str(), length);
     return static_cast<int>(length);
   }
   return -ENOTTY;
@@ -459,6 +471,7 @@ void VirtualHidrawDirectory::Add(VirtualHidrawNode node) {
   entry->addedAt = std::chrono::steady_clock::now();
   entry->changedAt = std::chrono::system_clock::now() - node.age;
   entry->description = std::move(node);
+  entry->description.uniq = CutToUniq(std::move(entry->description.uniq));
   std::lock_guard<std::mutex> guard(server_->mutex);
   server_->nodes[entry->description.name] = std::move(entry);
 }
@@ -472,6 +485,45 @@ int VirtualHidrawDirectory::openAttempts(const std::string& name) const {
   std::lock_guard<std::mutex> guard(server_->mutex);
   const auto it = server_->nodes.find(name);
   return it == server_->nodes.end() ? 0 : it->second->openAttempts;
+}
+
+int VirtualHidrawDirectory::openFiles(const std::string& name) const {
+  std::lock_guard<std::mutex> guard(server_->mutex);
+  return static_cast<int>(std::count_if(server_->files.begin(), server_->files.end(), [&](const auto& entry) {
+    return entry.second->node->description.name == name;
+  }));
+}
+
+namespace {
+
+// The listing of the mounted directory, and each node's devices as its description gives them.
+class VirtualUdev final : public HidrawSource {
+ public:
+  VirtualUdev(const VirtualHidrawDirectory& directory, const Server& server)
+      : listing_(MakeDirectorySource(directory.path())), directory_(directory), server_(server) {}
+
+  std::optional<HidrawNodeList> List() override { return listing_->List(); }
+
+  HidrawNodeDevices Devices(const std::string& devnode) override {
+    std::lock_guard<std::mutex> guard(server_.mutex);
+    for (const auto& [name, node] : server_.nodes) {
+      if (directory_.PathOf(name) != devnode) continue;
+      const VirtualHidrawNode& d = node->description;
+      return {HidAttributes{d.vendorId, d.productId}, d.uniq, d.usbSerial};
+    }
+    return {};
+  }
+
+ private:
+  std::unique_ptr<HidrawSource> listing_;
+  const VirtualHidrawDirectory& directory_;
+  const Server& server_;
+};
+
+}  // namespace
+
+std::unique_ptr<HidrawSource> VirtualHidrawDirectory::Source() const {
+  return std::make_unique<VirtualUdev>(*this, *server_);
 }
 
 void VirtualHidrawDirectory::SetKernelWriteTimeout(std::chrono::milliseconds timeout) {

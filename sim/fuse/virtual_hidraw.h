@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "device/linux/hidraw_source.h"
 #include "sim/controller.h"
 #include "sim/descriptor.h"
 
@@ -25,13 +26,20 @@ struct VirtualHidrawNode {
   std::uint16_t vendorId = 0;
   std::uint16_t productId = 0;
   std::vector<std::uint8_t> descriptor;
-  // What HIDIOCGRAWUNIQ answers; none makes the ioctl fail, as on kernels that lack it.
-  std::optional<std::string> uniq;
+  // The HID device's uniq, what HIDIOCGRAWUNIQ and udev's HID_UNIQ give: usbhid keeps the USB serial
+  // string there in 64 bytes with the terminator (usbhid_probe(), drivers/hid/usbhid/hid-core.c), so
+  // Add cuts a longer one to its first 63 bytes of whole characters, as usb_string() does.
+  std::string uniq;
+  // Kernels before 5.6 lack HIDIOCGRAWUNIQ and answer it with ENOTTY; HID_UNIQ still tells.
+  bool uniqIoctl = true;
+  // The `serial` attribute of the USB device above the node: the whole serial string. None when the
+  // device has no serial string, or the node's bus is not USB (Bluetooth, I2C).
+  std::optional<std::string> usbSerial;
   int openError = 0;                       // when set, every open fails with this errno
   std::chrono::milliseconds deniedFor{0};  // open fails with EACCES this long after the node appears
   std::chrono::seconds age{0};             // how long ago the node appeared, as its ctime shows
 
-  // The controller's node: its identity, its descriptor and its serial number.
+  // The controller's node on USB: its identity, its descriptor and its serial number.
   static VirtualHidrawNode For(std::shared_ptr<SimController> controller, std::string name);
   static VirtualHidrawNode Decoy(std::string name, std::uint16_t vendorId, std::uint16_t productId,
                                  std::vector<std::uint8_t> descriptor);
@@ -55,6 +63,11 @@ class VirtualHidrawDirectory {
   void Remove(const std::string& name);
   // How often the node has been asked to open, refused or not.
   int openAttempts(const std::string& name) const;
+  // How many files are open on the node now.
+  int openFiles(const std::string& name) const;
+  // The directory's nodes as udev would describe them: their HID ids, uniq and USB serial. Must not
+  // outlive the directory.
+  std::unique_ptr<HidrawSource> Source() const;
   // How long the kernel holds a write that the controller never takes (USB gives up after 5 s).
   void SetKernelWriteTimeout(std::chrono::milliseconds timeout);
 

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <set>
 
+#include "device/serial_text.h"
+#include "tests/support/case_name.h"
 #include "tests/support/fuse_fixture.h"
 
 namespace {
@@ -85,15 +87,48 @@ TEST_F(VirtualHidraw, AnswersTheHidrawIoctls) {
   EXPECT_EQ(std::string(shortUniq.data(), 4), "TC-4");
 }
 
-TEST_F(VirtualHidraw, UniqFailsWhereTheNodeHasNone) {
+// As on kernels before 5.6, which lack the ioctl.
+TEST_F(VirtualHidraw, UniqFailsWhereTheKernelLacksTheIoctl) {
   VirtualHidrawNode node = VirtualHidrawNode::For(controller_, "hidraw1");
-  node.uniq.reset();
+  node.uniqIoctl = false;
   directory().Add(node);
   Fd fd(::open(PathOf("hidraw1").c_str(), O_RDWR));
   std::array<char, 256> uniq{};
   EXPECT_EQ(::ioctl(fd.get(), HIDIOCGRAWUNIQ(256), uniq.data()), -1);
-  EXPECT_EQ(errno, EINVAL);
+  EXPECT_EQ(errno, ENOTTY);
 }
+
+struct UniqCase {
+  const char* name;
+  std::u16string serial;
+  std::string uniq;
+};
+
+class UniqOfLongSerials : public VirtualHidraw, public testing::WithParamInterface<UniqCase> {};
+
+// usbhid keeps the serial in 64 bytes with the terminator, whole characters only; the USB device's
+// own attribute keeps all of it.
+TEST_P(UniqOfLongSerials, HoldsSixtyThreeBytes) {
+  ControllerDescription description;
+  description.serial = GetParam().serial;
+  directory().Add(VirtualHidrawNode::For(std::make_shared<SimController>(description), "hidraw1"));
+  Fd fd(::open(PathOf("hidraw1").c_str(), O_RDWR));
+  std::array<char, 256> uniq{};
+  EXPECT_EQ(::ioctl(fd.get(), HIDIOCGRAWUNIQ(256), uniq.data()),
+            static_cast<int>(GetParam().uniq.size() + 1));
+  EXPECT_EQ(uniq.data(), GetParam().uniq);
+  const HidrawNodeDevices devices = directory().Source()->Devices(PathOf("hidraw1"));
+  EXPECT_EQ(devices.hidUniq, GetParam().uniq);
+  EXPECT_EQ(devices.usbSerial, SerialToNarrowText(GetParam().serial));
+}
+
+INSTANTIATE_TEST_SUITE_P(VirtualHidraw, UniqOfLongSerials,
+                         testing::Values(UniqCase{"fits", std::u16string(63, u'S'), std::string(63, 'S')},
+                                         UniqCase{"longest", std::u16string(126, u'S'), std::string(63, 'S')},
+                                         // The "é" would take bytes 63 and 64: it is left out whole.
+                                         UniqCase{"characterAtTheEdge", std::u16string(62, u'S') + u"\u00E9S",
+                                                  std::string(62, 'S')}),
+                         CaseName());
 
 TEST_F(VirtualHidraw, HandsOutOneReportPerReadWithOrWithoutBlocking) {
   Fd fd(::open(PathOf("hidraw0").c_str(), O_RDWR | O_NONBLOCK));

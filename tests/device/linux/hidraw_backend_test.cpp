@@ -3,7 +3,6 @@
 #include "device/linux/hidraw_backend.h"
 
 #include <cerrno>
-#include <map>
 #include <thread>
 
 #include "tests/device/linux/hidraw_fixture.h"
@@ -12,23 +11,6 @@
 #include "tests/support/transfer_faults.h"
 
 namespace {
-
-// The FUSE directory's nodes, with parent HID devices whose HID_UNIQ the test decides.
-class DirectoryWithParents final : public HidrawSource {
- public:
-  DirectoryWithParents(std::string directory, std::map<std::string, std::string> uniqByNode)
-      : nodes_(MakeDirectorySource(std::move(directory))), uniqByNode_(std::move(uniqByNode)) {}
-  std::optional<HidrawNodeList> List() override { return nodes_->List(); }
-  std::optional<std::string> ParentUniq(const std::string& devnode) override {
-    const auto it = uniqByNode_.find(devnode);
-    if (it == uniqByNode_.end()) return std::nullopt;
-    return it->second;
-  }
-
- private:
-  std::unique_ptr<HidrawSource> nodes_;
-  std::map<std::string, std::string> uniqByNode_;
-};
 
 TEST_F(HidrawLink, DiscoveryPassesOverEveryDecoyToTheController) {
   auto controller = NewController();
@@ -98,36 +80,42 @@ TEST_F(HidrawLink, NoDevicesAndNoDirectoryAreDifferentFailures) {
   EXPECT_EQ(messages_, std::vector<std::string>{DISCOVERY_FAILED_MESSAGE});
 }
 
+// 126 UTF-16 code units, the longest a USB string descriptor carries; its 63rd byte in UTF-8 would
+// split the "é".
+const std::u16string LONGEST_SERIAL = std::u16string(62, u'S') + u"\u00E9" + std::u16string(63, u'S');
+const std::string LONGEST_SERIAL_TEXT = std::string(62, 'S') + "\xC3\xA9" + std::string(63, 'S');
+
 struct SerialCase {
   const char* name;
-  std::optional<std::string> uniq;        // from HIDIOCGRAWUNIQ; none: the ioctl fails
-  std::optional<std::string> parentUniq;  // HID_UNIQ of the parent; none: unknown
+  std::optional<std::u16string> serial;  // the controller's
+  bool overUsb;                          // a USB device above the node, with its serial attribute
+  bool uniqIoctl;                        // the kernel knows HIDIOCGRAWUNIQ
   std::optional<std::string> expected;
 };
 
 class HidrawSerial : public HidrawLink, public testing::WithParamInterface<SerialCase> {};
 
-TEST_P(HidrawSerial, ComesFromTheNodeThenFromTheParentDevice) {
+TEST_P(HidrawSerial, ComesWholeFromTheUsbDeviceElseFromTheUniq) {
   const SerialCase& c = GetParam();
-  VirtualHidrawNode node = VirtualHidrawNode::For(NewController(), "hidraw0");
-  node.uniq = c.uniq;
+  ControllerDescription description;
+  description.serial = c.serial;
+  VirtualHidrawNode node = VirtualHidrawNode::For(std::make_shared<SimController>(description), "hidraw0");
+  if (!c.overUsb) node.usbSerial.reset();
+  node.uniqIoctl = c.uniqIoctl;
   directory().Add(node);
-  std::map<std::string, std::string> parents;
-  if (c.parentUniq) parents[PathOf("hidraw0")] = *c.parentUniq;
-  backend_ = MakeHidrawBackend(std::make_unique<DirectoryWithParents>(directory().path(), parents));
   ASSERT_TRUE(Discover());
   EXPECT_EQ(ReadSerialNumber(slot_.handle()), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     HidrawLink, HidrawSerial,
-    testing::Values(SerialCase{"fromTheNode", "TC-1", "PARENT", "TC-1"},
-                    SerialCase{"ioctlFailsParentKnows", std::nullopt, "PARENT", "PARENT"},
-                    SerialCase{"deviceHasNoSerial", "", "", std::nullopt},
-                    SerialCase{"bothFail", std::nullopt, std::nullopt, std::nullopt},
-                    SerialCase{"utf8", "\xC3\xA9t\xC3\xA9", std::nullopt, "\xC3\xA9t\xC3\xA9"},
-                    // 126 UTF-16 code units, the longest a USB string descriptor carries, shown whole.
-                    SerialCase{"longest", std::string(126, 'S'), std::nullopt, std::string(126, 'S')}),
+    testing::Values(SerialCase{"longestOverUsb", LONGEST_SERIAL, true, true, LONGEST_SERIAL_TEXT},
+                    // Bluetooth or I2C: only the 63 bytes of whole characters the kernel keeps.
+                    SerialCase{"longestWithoutUsb", LONGEST_SERIAL, false, true, std::string(62, 'S')},
+                    SerialCase{"oldKernelWithoutUsb", LONGEST_SERIAL, false, false, std::string(62, 'S')},
+                    SerialCase{"utf8", u"\u00E9t\u00E9", true, true, "\xC3\xA9t\xC3\xA9"},
+                    SerialCase{"deviceHasNoSerial", std::nullopt, true, true, std::nullopt},
+                    SerialCase{"noSerialWithoutUsb", std::nullopt, false, false, std::nullopt}),
     CaseName());
 
 class HidrawTransfers : public HidrawLink {

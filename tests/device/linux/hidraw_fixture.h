@@ -15,7 +15,7 @@ class HidrawLink : public FuseTest {
   void SetUp() override {
     FuseTest::SetUp();
     if (IsSkipped()) return;
-    backend_ = MakeHidrawBackend(MakeDirectorySource(directory().path()));
+    backend_ = MakeHidrawBackend(directory().Source());
   }
 
   bool Discover() {
