@@ -420,26 +420,33 @@ void SimController::PumpTouchLocked() {
   nextTouchDue_ += description_.touchPeriod;
 }
 
-TransferStatus SimPort::Write(std::span<const std::uint8_t> data, std::chrono::milliseconds wait) {
+namespace {
+
+WriteOutcome WriteFailed(std::errc error) { return {TransferStatus::Failed, std::make_error_code(error)}; }
+
+}  // namespace
+
+WriteOutcome SimPort::Write(std::span<const std::uint8_t> data, std::chrono::milliseconds wait) {
   SimController& c = *controller_;
   std::unique_lock<std::mutex> lock(c.mutex_);
-  if (!AliveLocked()) return TransferStatus::Failed;
+  if (!AliveLocked()) return WriteFailed(std::errc::no_such_device);
   const std::uint8_t command = data.size() > 1 ? data[1] : 0;
   std::optional<Fault> fault = c.TakeFaultLocked(command);
-  if (fault && fault->kind == FaultKind::WriteFailure) return TransferStatus::Failed;
+  if (fault && fault->kind == FaultKind::WriteFailure) return WriteFailed(std::errc::io_error);
   const bool stuck = fault && fault->kind == FaultKind::WriteTimeout;
   const bool slow = fault && fault->kind == FaultKind::SlowWrite;
   if (stuck || slow) {
     const Clock::TimePoint deadline = c.clock_.Now() + (slow ? std::min(fault->delay, wait) : wait);
     while (c.clock_.Now() < deadline) c.clock_.WaitUntil(lock, c.changed_, deadline);
-    if (stuck || fault->delay > wait) return TransferStatus::TimedOut;
-    if (!AliveLocked()) return TransferStatus::Failed;
+    if (stuck || fault->delay > wait)
+      return {TransferStatus::TimedOut, std::make_error_code(std::errc::timed_out)};
+    if (!AliveLocked()) return WriteFailed(std::errc::no_such_device);
   }
   c.frames_.push_back(FrameRecord{{data.begin(), data.end()}, data.size()});
   if (IsWellFormedFrame(data.data(), data.size())) c.ReplyLocked(data.data(), fault);
   lock.unlock();
   c.changed_.notify_all();
-  return TransferStatus::Completed;
+  return {TransferStatus::Completed, {}};
 }
 
 ReadOutcome SimPort::Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds wait) {

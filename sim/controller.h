@@ -211,7 +211,7 @@ class SimPort {
       : controller_(std::move(controller)), generation_(generation) {}
 
   // Failed with ENODEV once the controller is gone.
-  TransferStatus Write(std::span<const std::uint8_t> data, std::chrono::milliseconds wait);
+  WriteOutcome Write(std::span<const std::uint8_t> data, std::chrono::milliseconds wait);
   // One queued report, cut to `buffer` as read() cuts it; a wait of zero takes only what has already
   // arrived. Reports queued before an unplug are still handed out; after them, and for an injected
   // error, the read fails with the error (EIO once the controller is gone) and reads nothing.

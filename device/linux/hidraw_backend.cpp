@@ -31,6 +31,8 @@ constexpr std::size_t SERIAL_BUFFER_SIZE = 256;
 
 using SteadyClock = std::chrono::steady_clock;
 
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
 bool JustAppeared(const std::string& path) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) return false;
@@ -40,13 +42,16 @@ bool JustAppeared(const std::string& path) {
   return std::chrono::system_clock::now() - changed < FRESH_NODE_AGE;
 }
 
-// -1 when the node cannot be opened. A node that has only just appeared gets a short grace period
-// for EACCES; one that has been refusing us all along is not worth waiting for.
-int OpenNode(const std::string& path) {
+// -1, and why in `error`, when the node cannot be opened. A node that has only just appeared gets a
+// short grace period for EACCES; one that has been refusing us all along is not worth waiting for.
+int OpenNode(const std::string& path, std::error_code& error) {
   const auto giveUpAt = SteadyClock::now() + FRESH_NODE_ACCESS_RETRY;
   for (;;) {
     const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd >= 0 || errno != EACCES || SteadyClock::now() >= giveUpAt || !JustAppeared(path)) return fd;
+    if (fd < 0) error = LastError();
+    if (fd >= 0 || error != std::errc::permission_denied || SteadyClock::now() >= giveUpAt ||
+        !JustAppeared(path))
+      return fd;
     std::this_thread::sleep_for(ACCESS_RETRY_PAUSE);
   }
 }
@@ -93,8 +98,6 @@ bool IsForeignReport(const NodeLayout& layout, const ReadOutcome& outcome,
   return std::find(foreign.begin(), foreign.end(), report[0]) != foreign.end();
 }
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
-
 class HidrawConnection final : public HidConnection {
  public:
   HidrawConnection(int fd, std::string path, std::shared_ptr<HidrawSource> source)
@@ -128,7 +131,7 @@ class HidrawConnection final : public HidConnection {
     return Utf8ToUtf16(serial);
   }
 
-  TransferStatus Write(std::span<const std::uint8_t> data, std::chrono::milliseconds wait) override {
+  WriteOutcome Write(std::span<const std::uint8_t> data, std::chrono::milliseconds wait) override {
     return writer_.Write(data, wait);
   }
 
@@ -186,15 +189,22 @@ class HidrawConnection final : public HidConnection {
 
 class HidrawInterfaceList final : public HidInterfaceList {
  public:
-  explicit HidrawInterfaceList(HidrawNodeList nodes) : nodes_(std::move(nodes)) {}
+  HidrawInterfaceList(HidrawNodeList nodes, std::shared_ptr<HidrawSource> source)
+      : nodes_(std::move(nodes)), source_(std::move(source)) {}
   bool Has(std::size_t index) override { return index < nodes_.size(); }
   std::optional<std::string> Path(std::size_t index) override {
     if (index >= nodes_.size()) return std::nullopt;
     return nodes_[index];
   }
+  std::optional<HidAttributes> ListedAttributes(std::size_t index) override {
+    const std::optional<std::string> path = Path(index);
+    if (!path) return std::nullopt;
+    return source_->Devices(*path).ids;
+  }
 
  private:
   HidrawNodeList nodes_;
+  std::shared_ptr<HidrawSource> source_;
 };
 
 class HidrawBackend final : public HidBackend {
@@ -204,13 +214,14 @@ class HidrawBackend final : public HidBackend {
   std::unique_ptr<HidInterfaceList> Enumerate() override {
     std::optional<HidrawNodeList> nodes = source_->List();
     if (!nodes) return nullptr;
-    return std::make_unique<HidrawInterfaceList>(std::move(*nodes));
+    return std::make_unique<HidrawInterfaceList>(std::move(*nodes), source_);
   }
 
-  std::unique_ptr<HidConnection> Open(const std::string& path) override {
-    const int fd = OpenNode(path);
-    if (fd < 0) return nullptr;
-    return std::make_unique<HidrawConnection>(fd, path, source_);
+  OpenOutcome Open(const std::string& path) override {
+    std::error_code error;
+    const int fd = OpenNode(path, error);
+    if (fd < 0) return {nullptr, error};
+    return {std::make_unique<HidrawConnection>(fd, path, source_), {}};
   }
 
  private:

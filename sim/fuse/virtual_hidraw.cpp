@@ -299,16 +299,9 @@ int Write(const char*, const char* data, std::size_t size, off_t, fuse_file_info
   }
   if (!file) return -EBADF;
   if (!file->port) return static_cast<int>(size);
-  if (!file->port->alive()) return -ENODEV;
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(data);
-  switch (file->port->Write({bytes, size}, kernelTimeout)) {
-    case TransferStatus::Completed:
-      break;
-    case TransferStatus::TimedOut:
-      return -ETIMEDOUT;
-    case TransferStatus::Failed:
-      return file->port->alive() ? -EIO : -ENODEV;
-  }
+  const WriteOutcome outcome = file->port->Write({bytes, size}, kernelTimeout);
+  if (outcome.status != TransferStatus::Completed) return -outcome.error.value();
   std::lock_guard<std::mutex> guard(server.mutex);
   ++server.events;  // the reply may be waiting for a poller
   server.changed.notify_all();

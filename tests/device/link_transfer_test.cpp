@@ -108,8 +108,8 @@ class ShortReportConnection final : public HidConnection {
   std::optional<HidAttributes> Attributes() override { return std::nullopt; }
   std::optional<HidCaps> Capabilities() override { return std::nullopt; }
   std::optional<std::u16string> SerialNumber() override { return std::nullopt; }
-  TransferStatus Write(std::span<const std::uint8_t>, std::chrono::milliseconds) override {
-    return TransferStatus::Completed;
+  WriteOutcome Write(std::span<const std::uint8_t>, std::chrono::milliseconds) override {
+    return {TransferStatus::Completed, {}};
   }
   ReadOutcome Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds) override {
     std::fill(buffer.begin(), buffer.end(), 0xEE);  // garbage past what "arrived"
@@ -137,9 +137,9 @@ class EndlessConnection final : public HidConnection {
   std::optional<HidAttributes> Attributes() override { return std::nullopt; }
   std::optional<HidCaps> Capabilities() override { return std::nullopt; }
   std::optional<std::u16string> SerialNumber() override { return std::nullopt; }
-  TransferStatus Write(std::span<const std::uint8_t> data, std::chrono::milliseconds) override {
+  WriteOutcome Write(std::span<const std::uint8_t> data, std::chrono::milliseconds) override {
     lastCommand_ = data[1];
-    return TransferStatus::Completed;
+    return {TransferStatus::Completed, {}};
   }
   ReadOutcome Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds wait) override {
     if (wait == 0ms) ++readsWithoutWaiting;

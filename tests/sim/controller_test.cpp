@@ -15,7 +15,7 @@ using namespace std::chrono_literals;
 class SimControllerTest : public testing::Test {
  protected:
   void Send(const ReportBuffer& frame, std::size_t length = 64) {
-    ASSERT_EQ(port->Write({frame.data(), length}, 1000ms), TransferStatus::Completed);
+    ASSERT_EQ(port->Write({frame.data(), length}, 1000ms).status, TransferStatus::Completed);
   }
   ReadOutcome Read(ReportBuffer& buffer) { return port->Read(buffer, 1000ms); }
   ReportBuffer Next() {
@@ -96,7 +96,9 @@ TEST_F(SimControllerTest, AnUnplugLeavesWhatWasQueuedThenFailsReadsAndWrites) {
   EXPECT_EQ(gone.status, TransferStatus::Failed);
   EXPECT_EQ(gone.bytesRead, 0u);
   EXPECT_EQ(gone.error, std::errc::io_error);
-  EXPECT_EQ(port->Write(BuildCommandPacket(CMD_SAVE_PARAMETERS), 1000ms), TransferStatus::Failed);
+  const WriteOutcome refused = port->Write(BuildCommandPacket(CMD_SAVE_PARAMETERS), 1000ms);
+  EXPECT_EQ(refused.status, TransferStatus::Failed);
+  EXPECT_EQ(refused.error, std::errc::no_such_device);
   EXPECT_EQ(controller->Open(), nullptr);
   controller->Replug();
   EXPECT_FALSE(port->alive()) << "a handle from before the unplug stays dead";
@@ -174,7 +176,7 @@ class SlowWrites : public SimControllerTest, public testing::WithParamInterface<
 TEST_P(SlowWrites, AreTakenOnlyWithinTheWait) {
   controller->InjectFault(CMD_SAVE_PARAMETERS, {FaultKind::SlowWrite, 1300ms});
   const ReportBuffer save = BuildCommandPacket(CMD_SAVE_PARAMETERS);
-  EXPECT_EQ(port->Write({save.data(), 8}, GetParam().wait), GetParam().status);
+  EXPECT_EQ(port->Write({save.data(), 8}, GetParam().wait).status, GetParam().status);
   EXPECT_EQ(controller->frames().size(), GetParam().taken ? 1u : 0u);
   ReportBuffer report{};
   EXPECT_EQ(Read(report).status, GetParam().taken ? TransferStatus::Completed : TransferStatus::TimedOut);
@@ -203,7 +205,7 @@ TEST_P(ReportSizes, FollowTheDescriptor) {
   auto controller = std::make_shared<SimController>(description, clock);
   std::shared_ptr<SimPort> port = controller->Open();
   const ReportBuffer query = BuildCommandPacket(CMD_QUERY_PARAMETERS);
-  ASSERT_EQ(port->Write(query, 1000ms), TransferStatus::Completed);
+  ASSERT_EQ(port->Write(query, 1000ms).status, TransferStatus::Completed);
   std::array<std::uint8_t, 128> report{};
   EXPECT_EQ(port->Read(report, 1000ms).bytesRead, GetParam().onTheWire);
   EXPECT_EQ(report[0], REPLY_HEADER);
