@@ -49,8 +49,8 @@ void BM_TransactOverFuseNode(benchmark::State& state) {
 }
 BENCHMARK(BM_TransactOverFuseNode)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-// A burst of numbered touch reports, all queued at once, read back one by one; every report must
-// arrive, in order.
+// Bursts of numbered touch reports, each as many as the kernel queues for an open file and all
+// queued at once, read back one by one; every report must arrive, in order.
 void BM_SustainedReadRate(benchmark::State& state) {
   ControllerDescription description;
   description.touchPeriod = std::chrono::milliseconds(0);  // the controller is never the bottleneck
@@ -79,7 +79,11 @@ void BM_SustainedReadRate(benchmark::State& state) {
   state.counters["reports_per_second"] =
       benchmark::Counter(static_cast<double>(reports), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SustainedReadRate)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_SustainedReadRate)
+    ->Arg(HIDRAW_QUEUE_CAPACITY)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 
 }  // namespace
 

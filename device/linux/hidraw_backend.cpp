@@ -47,7 +47,8 @@ bool JustAppeared(const std::string& path) {
 int OpenNode(const std::string& path, std::error_code& error) {
   const auto giveUpAt = SteadyClock::now() + FRESH_NODE_ACCESS_RETRY;
   for (;;) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    // Non-blocking reads: a read waits only in poll, and only as long as the link allows.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) error = LastError();
     if (fd >= 0 || error != std::errc::permission_denied || SteadyClock::now() >= giveUpAt ||
         !JustAppeared(path))
@@ -160,22 +161,23 @@ class HidrawConnection final : public HidConnection {
     return std::string(uniq.data(), strnlen(uniq.data(), uniq.size()));
   }
 
-  // One report, waiting for it until `deadline`; a past deadline takes only what is queued. The node
-  // hands out what it queued even after an unplug; poll then says POLLERR|POLLHUP and the read fails,
-  // which ReadFailure turns into what the link makes of it.
+  // One report, waiting for it until `deadline`; a past deadline takes only what is queued. The read
+  // comes first, as the report is most often there already (the reply, after the pause), and poll
+  // waits only when there is none. The node hands out what it queued even after an unplug, then
+  // fails its reads, which ReadFailure turns into what the link makes of it.
   ReadOutcome ReadOne(std::span<std::uint8_t> buffer, SteadyClock::time_point deadline) {
     for (;;) {
-      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now());
-      pollfd waiter{fd_->get(), POLLIN, 0};
-      const int ready = ::poll(&waiter, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
-      if (ready < 0 && errno == EINTR) continue;
-      if (ready < 0) return {TransferStatus::Failed, 0, LastError()};
-      if (waiter.revents & POLLNVAL)
-        return {TransferStatus::Failed, 0, std::make_error_code(std::errc::bad_file_descriptor)};
-      if (ready == 0) return {TransferStatus::TimedOut, 0, {}};
       const ssize_t got = ::read(fd_->get(), buffer.data(), buffer.size());
       if (got >= 0) return {TransferStatus::Completed, static_cast<std::size_t>(got), {}};
-      if (errno != EINTR && errno != EAGAIN) return ReadFailure(LastError());
+      if (errno == EINTR) continue;
+      if (errno != EAGAIN) return ReadFailure(LastError());
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now());
+      if (left.count() <= 0) return {TransferStatus::TimedOut, 0, {}};
+      pollfd waiter{fd_->get(), POLLIN, 0};
+      const int ready = ::poll(&waiter, 1, static_cast<int>(left.count()));
+      if (ready < 0 && errno != EINTR) return {TransferStatus::Failed, 0, LastError()};
+      if (ready > 0 && (waiter.revents & POLLNVAL))
+        return {TransferStatus::Failed, 0, std::make_error_code(std::errc::bad_file_descriptor)};
     }
   }
 
