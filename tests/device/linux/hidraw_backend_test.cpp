@@ -70,6 +70,49 @@ TEST_F(HidrawLink, TheOutputLengthComesFromTheDescriptor) {
   EXPECT_EQ(frames[1].Hex8(), "5A 70 00 00 00 00 00 CA");
 }
 
+struct NumberingCase {
+  const char* name;
+  bool numbered;
+  std::uint16_t inputReportLength, outputReportLength;  // as HidCaps counts them
+};
+
+class ReportNumbering : public HidrawLink, public testing::WithParamInterface<NumberingCase> {};
+
+// Whether the controller numbers its reports or not, the frames keep their byte positions: the
+// reply header is the first byte a read delivers, the command header the first byte written.
+TEST_P(ReportNumbering, DrivesTheControllerAlike) {
+  const NumberingCase& c = GetParam();
+  ControllerDescription description;
+  description.numberedReports = c.numbered;
+  description.inputReportLength = c.inputReportLength;
+  description.outputReportLength = c.outputReportLength;
+  auto controller = std::make_shared<SimController>(description);
+  directory().Add(VirtualHidrawNode::For(controller, "hidraw0"));
+  ASSERT_TRUE(Discover());
+  EXPECT_EQ(slot_.caps().inputReportByteLength, c.inputReportLength);
+  EXPECT_EQ(slot_.caps().outputReportByteLength, c.outputReportLength);
+
+  ReportBuffer reply{};
+  ASSERT_TRUE(Query(reply));
+  const std::optional<ParameterBlock> block = DecodeParameterBlock(reply);
+  ASSERT_TRUE(block);
+  EXPECT_EQ(block->xScale, DEFAULT_AXIS_SCALE);
+  ASSERT_TRUE(Send(BuildCommandPacket(CMD_ENTER_CALIBRATION)));
+  controller->QueueScript(TouchAt(0x0ABC, 0x0123, 0));
+  ReportBuffer touch{};
+  ASSERT_EQ(ReadReport(slot_.handle(), touch), DEVICE_TRANSFER_OK);
+  EXPECT_EQ(DecodeTouchSample(touch).x, 0x0ABC);
+  EXPECT_EQ(controller->frames()[0].writeLength, c.outputReportLength);
+  EXPECT_EQ(controller->frames()[0].Hex8(), "5A 50 00 00 00 00 00 AA");
+}
+
+INSTANTIATE_TEST_SUITE_P(HidrawLink, ReportNumbering,
+                         testing::Values(NumberingCase{"numbered", true, 64, 64},
+                                         // 64 bytes of data in, 63 out: no id byte either way.
+                                         NumberingCase{"unnumbered", false, 65, 64},
+                                         NumberingCase{"unnumberedShort", false, 33, 33}),
+                         CaseName());
+
 TEST_F(HidrawLink, NoDevicesAndNoDirectoryAreDifferentFailures) {
   EXPECT_FALSE(Discover());
   EXPECT_TRUE(messages_.empty());
