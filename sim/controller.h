@@ -66,15 +66,15 @@ enum class FaultKind {
   // The reply comes `delay` after the request. Past the reader's wait it is a late reply: it stays
   // queued, and whoever reads next finds it.
   SlowReply,
-  EmptyReply,  // the answering read completes with no data
+  EmptyReply,  // the answering read brings no data: it fails with EIO, as on a device that has gone
   ReadError,   // the answering read fails with `error`; the reply stays queued behind it
   Unplug,      // the controller is pulled out right after taking the request
 };
 
 struct Fault {
   FaultKind kind;
-  std::chrono::milliseconds delay{0};
-  std::errc error = std::errc::protocol_error;
+  std::chrono::milliseconds delay{0};           // SlowWrite, SlowReply
+  std::errc error = std::errc::protocol_error;  // ReadError
 };
 
 // What one open of a hidraw node can hold. hidraw_report_event() (drivers/hid/hidraw.c) puts each
