@@ -72,7 +72,6 @@ VirtualHidrawNode VirtualHidrawNode::Decoy(std::string name, std::uint16_t vendo
 struct VirtualHidrawDirectory::Server {
   struct Node {
     VirtualHidrawNode description;
-    std::chrono::steady_clock::time_point addedAt;
     std::chrono::system_clock::time_point changedAt;
     int openAttempts = 0;
   };
@@ -230,7 +229,7 @@ int Open(const char* path, fuse_file_info* fi) {
   ++node->openAttempts;
   const VirtualHidrawNode& d = node->description;
   if (d.openError) return -d.openError;
-  if (std::chrono::steady_clock::now() - node->addedAt < d.deniedFor) return -EACCES;
+  if (node->openAttempts <= d.deniedOpens) return -EACCES;
   auto file = std::make_shared<Server::OpenFile>();
   file->node = node;
   if (d.controller) {
@@ -461,7 +460,6 @@ VirtualHidrawDirectory::~VirtualHidrawDirectory() {
 
 void VirtualHidrawDirectory::Add(VirtualHidrawNode node) {
   auto entry = std::make_shared<Server::Node>();
-  entry->addedAt = std::chrono::steady_clock::now();
   entry->changedAt = std::chrono::system_clock::now() - node.age;
   entry->description = std::move(node);
   entry->description.uniq = CutToUniq(std::move(entry->description.uniq));

@@ -35,9 +35,9 @@ struct VirtualHidrawNode {
   // The `serial` attribute of the USB device above the node: the whole serial string. None when the
   // device has no serial string, or the node's bus is not USB (Bluetooth, I2C).
   std::optional<std::string> usbSerial;
-  int openError = 0;                       // when set, every open fails with this errno
-  std::chrono::milliseconds deniedFor{0};  // open fails with EACCES this long after the node appears
-  std::chrono::seconds age{0};             // how long ago the node appeared, as its ctime shows
+  int openError = 0;            // when set, every open fails with this errno
+  int deniedOpens = 0;          // the first this many opens fail with EACCES, as while udev grants access
+  std::chrono::seconds age{0};  // how long ago the node appeared, as its ctime shows
 
   // The controller's node on USB: its identity, its descriptor and its serial number.
   static VirtualHidrawNode For(std::shared_ptr<SimController> controller, std::string name);

@@ -284,7 +284,7 @@ TEST_F(HidrawTransfers, AReadWaitingWhenTheCableIsPulledCompletesEmpty) {
 
 struct AccessCase {
   const char* name;
-  std::chrono::milliseconds deniedFor;
+  int deniedOpens;
   int openError;
   std::chrono::seconds age;
   bool found;
@@ -296,7 +296,7 @@ class FreshNodeAccess : public HidrawLink, public testing::WithParamInterface<Ac
 TEST_P(FreshNodeAccess, IsRetriedOnlyWhileTheNodeIsNew) {
   const AccessCase& c = GetParam();
   VirtualHidrawNode node = VirtualHidrawNode::For(NewController(), "hidraw0");
-  node.deniedFor = c.deniedFor;
+  node.deniedOpens = c.deniedOpens;
   node.openError = c.openError;
   node.age = c.age;
   directory().Add(node);
@@ -304,16 +304,15 @@ TEST_P(FreshNodeAccess, IsRetriedOnlyWhileTheNodeIsNew) {
   EXPECT_EQ(directory().openAttempts("hidraw0") > 1, c.retried);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HidrawLink, FreshNodeAccess,
-    testing::Values(
-        // udev is still granting the session access as we look.
-        AccessCase{"grantedWhileWeRetry", std::chrono::milliseconds(60), 0, std::chrono::seconds(0), true,
-                   true},
-        AccessCase{"neverGranted", {}, EACCES, std::chrono::seconds(0), false, true},
-        // A node that has refused us for an hour is not going to change its mind.
-        AccessCase{"oldAndRefusing", {}, EACCES, std::chrono::seconds(3600), false, false},
-        AccessCase{"busyIsNotRetried", {}, EBUSY, std::chrono::seconds(0), false, false}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(HidrawLink, FreshNodeAccess,
+                         testing::Values(
+                             // udev is still granting the session access as we look.
+                             AccessCase{"grantedWhileWeRetry", 2, 0, std::chrono::seconds(0), true, true},
+                             AccessCase{"neverGranted", 0, EACCES, std::chrono::seconds(0), false, true},
+                             // A node that has refused us for an hour is not going to change its mind.
+                             AccessCase{"oldAndRefusing", 0, EACCES, std::chrono::seconds(3600), false,
+                                        false},
+                             AccessCase{"busyIsNotRetried", 0, EBUSY, std::chrono::seconds(0), false, false}),
+                         CaseName());
 
 }  // namespace
