@@ -1,6 +1,7 @@
 // The hidraw backend's own cost, through the kernel's file interface: a transaction over a
-// FUSE-served node beside its mandated 50 ms pause, and the rate at which reports can be read from
-// a node without losing any.
+// FUSE-served node beside its mandated 50 ms pause, with an empty queue and behind a full one that
+// the transaction first drains, and the rate at which reports can be read from a node without
+// losing any.
 #include <benchmark/benchmark.h>
 
 #include "device/link.h"
@@ -31,14 +32,20 @@ struct MountedController {
   bool ready() const { return whyNot.empty(); }
 };
 
+// The argument is how many touch reports of a collection sharing the interface wait ahead of each
+// request.
 void BM_TransactOverFuseNode(benchmark::State& state) {
-  MountedController mounted;
+  ControllerDescription description;
+  description.touchCollectionIds = {0x01};
+  MountedController mounted(description);
   if (!mounted.ready()) return state.SkipWithError(mounted.whyNot.c_str());
   LinkServices services;  // the real clock: the pause is part of what is measured
   const ReportBuffer request = BuildCommandPacket(CMD_QUERY_PARAMETERS);
   const std::uint16_t length =
       CommandWriteLength(CMD_QUERY_PARAMETERS, mounted.slot.caps().outputReportByteLength);
+  const int touches = static_cast<int>(state.range(0));
   for (auto _ : state) {
+    mounted.controller->TouchScreen(touches);
     ReportBuffer reply{};
     if (!Transact(services, mounted.slot.handle(), request, length, reply))
       return state.SkipWithError("failed");
@@ -47,10 +54,16 @@ void BM_TransactOverFuseNode(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()) * 0.050,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_TransactOverFuseNode)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_TransactOverFuseNode)
+    ->ArgName("touches_queued")
+    ->Arg(0)
+    ->Arg(HIDRAW_QUEUE_CAPACITY)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 
-// A burst of numbered touch reports, all queued at once, read back one by one; every report must
-// arrive, in order.
+// Bursts of numbered touch reports, each as many as the kernel queues for an open file and all
+// queued at once, read back one by one; every report must arrive, in order.
 void BM_SustainedReadRate(benchmark::State& state) {
   ControllerDescription description;
   description.touchPeriod = std::chrono::milliseconds(0);  // the controller is never the bottleneck
@@ -79,7 +92,11 @@ void BM_SustainedReadRate(benchmark::State& state) {
   state.counters["reports_per_second"] =
       benchmark::Counter(static_cast<double>(reports), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SustainedReadRate)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_SustainedReadRate)
+    ->Arg(HIDRAW_QUEUE_CAPACITY)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 
 }  // namespace
 

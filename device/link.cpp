@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "device/device_ids.h"
 #include "device/serial_text.h"
 
 std::atomic<std::int32_t> g_bConnected{0};
@@ -29,8 +28,26 @@ std::string QuotedCodeName(std::uint8_t code) {
   return code == DEVICE_TRANSFER_TIMEOUT ? "\"DEVICE_TRANSFER_TIMEOUT\"" : "\"DEVICE_TRANSFER_FAILED\"";
 }
 
+// More than any platform queues on one handle (hidraw keeps 63 reports per open file), so that a full
+// queue is emptied even while more arrives; and few enough that a handle which never runs dry (reports
+// streaming in, or reads that complete at once without data) cannot hold the transaction.
+constexpr int MOST_REPORTS_DRAINED = 128;
+constexpr std::chrono::milliseconds NO_WAIT{0};
+
+// Whatever is queued on the handle before a request goes out cannot be its reply: the reports of
+// collections sharing the controller's interface, replies that came after their reader gave up, the
+// reply to a write the platform sent after our wait had run out. Left there, one of them would be
+// read in the reply's place, or the reply would be the report a full queue throws away.
+void DrainQueuedReports(OpenDevice& device) {
+  ReportBuffer discarded{};
+  for (int i = 0; i < MOST_REPORTS_DRAINED; ++i) {
+    const ReadOutcome outcome = device.connection().Read(discarded, NO_WAIT);
+    if (outcome.status != TransferStatus::Completed || outcome.bytesRead == 0) return;
+  }
+}
+
 std::uint8_t WriteLocked(OpenDevice& device, const std::uint8_t* buffer, std::size_t length) {
-  return TransferCode(device.connection().Write({buffer, length}, TRANSFER_WAIT));
+  return TransferCode(device.connection().Write({buffer, length}, TRANSFER_WAIT).status);
 }
 
 std::uint8_t ReadLocked(OpenDevice& device, ReportBuffer& buffer) {
@@ -54,6 +71,7 @@ struct TransactionResult {
 TransactionResult TransactLocked(const LinkServices& services, OpenDevice& device,
                                  const ReportBuffer& request, std::uint16_t writeLength,
                                  ReportBuffer& reply) {
+  DrainQueuedReports(device);
   const std::uint8_t written = WriteLocked(device, request.data(), writeLength);
   if (written != DEVICE_TRANSFER_OK) return {WriteFailureMessage(written), false};
   services.clock->SleepFor(TRANSACTION_PAUSE);
@@ -62,41 +80,30 @@ TransactionResult TransactLocked(const LinkServices& services, OpenDevice& devic
   return {std::nullopt, reply[1] == request[1]};
 }
 
-// The controller's capabilities when `candidate` is the controller's collection.
-std::optional<HidCaps> MatchController(HidConnection& candidate,
-                                       const std::optional<HidAttributes>& attributes) {
-  if (!attributes || attributes->vendorId != CONTROLLER_VENDOR_ID) return std::nullopt;
-  if (std::find(CONTROLLER_PRODUCT_IDS.begin(), CONTROLLER_PRODUCT_IDS.end(), attributes->productId) ==
-      CONTROLLER_PRODUCT_IDS.end())
-    return std::nullopt;
-  const std::optional<HidCaps> caps = candidate.Capabilities();
-  if (!caps || caps->usagePage != CONTROLLER_USAGE_PAGE || caps->usage != CONTROLLER_USAGE)
-    return std::nullopt;
-  // Every request is built in a 64-byte buffer; a collection that wants longer output reports
-  // would make each write read past it, so it cannot be the controller we speak to.
-  if (caps->outputReportByteLength > REPORT_BUFFER_SIZE) return std::nullopt;
-  return caps;
-}
-
-struct Candidate {
-  std::unique_ptr<HidConnection> connection;
-  HidCaps caps;
+struct Search {
+  std::optional<Judgement> found;      // the controller's, still open
+  std::vector<InterfaceVerdict> seen;  // every interface looked at, in order
 };
 
 // Walks the interfaces in order. The first match wins; an unreadable path or unreadable
 // attributes end the search, an interface that will not open is skipped.
-std::optional<Candidate> SearchForController(HidInterfaceList& interfaces, HidBackend& backend) {
+Search SearchForController(HidInterfaceList& interfaces, HidBackend& backend) {
+  Search search;
   for (std::size_t index = 0; interfaces.Has(index); ++index) {
     const std::optional<std::string> path = interfaces.Path(index);
-    if (!path) return std::nullopt;
-    std::unique_ptr<HidConnection> candidate = backend.Open(*path);
-    if (!candidate) continue;
-    const std::optional<HidAttributes> attributes = candidate->Attributes();
-    if (std::optional<HidCaps> caps = MatchController(*candidate, attributes))
-      return Candidate{std::move(candidate), *caps};
-    if (!attributes) return std::nullopt;
+    if (!path) {
+      search.seen.push_back(InterfaceVerdict{});
+      return search;
+    }
+    Judgement judgement = JudgeInterface(backend, interfaces, index, *path);
+    search.seen.push_back(judgement.verdict);
+    if (judgement.verdict.verdict == Verdict::Controller) {
+      search.found = std::move(judgement);
+      return search;
+    }
+    if (judgement.verdict.verdict == Verdict::AttributesUnreadable) return search;
   }
-  return std::nullopt;
+  return search;
 }
 
 }  // namespace
@@ -158,29 +165,44 @@ HidCaps DeviceSlot::caps() const {
   return caps_;
 }
 
+std::vector<InterfaceVerdict> DeviceSlot::lastSearch() const {
+  std::lock_guard<std::mutex> guard(fieldsMutex_);
+  return lastSearch_;
+}
+
+bool DeviceSlot::accessRefused() const {
+  std::lock_guard<std::mutex> guard(fieldsMutex_);
+  return !handle_ && std::any_of(lastSearch_.begin(), lastSearch_.end(), ControllerRefused);
+}
+
 bool FindAndOpenDevice(HidBackend& backend, DeviceSlot& slot,
                        const std::function<bool()>& registerForNotifications,
                        const MessageSink& showMessage) {
   std::unique_lock<FairMutex> transfers(*slot.lock_);
   std::unique_ptr<HidInterfaceList> interfaces = backend.Enumerate();
   if (!interfaces) {
+    {
+      std::lock_guard<std::mutex> fields(slot.fieldsMutex_);
+      slot.lastSearch_.clear();
+    }
     transfers.unlock();
     if (showMessage) showMessage(DISCOVERY_FAILED_MESSAGE, MessageIcon::None);
     return false;
   }
-  std::optional<Candidate> found = SearchForController(*interfaces, backend);
+  Search search = SearchForController(*interfaces, backend);
   interfaces.reset();
 
   std::lock_guard<std::mutex> fields(slot.fieldsMutex_);
+  slot.lastSearch_ = std::move(search.seen);
   // The old handle closes as soon as the last transfer holding it lets go.
   slot.handle_.reset();
-  if (!found) return false;
+  if (!search.found) return false;
   if (!slot.registered_) {
     if (!registerForNotifications || !registerForNotifications()) return false;
     slot.registered_ = true;
   }
-  slot.handle_ = std::make_shared<OpenDevice>(std::move(found->connection), slot.lock_);
-  slot.caps_ = found->caps;
+  slot.handle_ = std::make_shared<OpenDevice>(std::move(search.found->connection), slot.lock_);
+  slot.caps_ = *search.found->verdict.caps;
   return true;
 }
 

@@ -10,10 +10,12 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "device/clock.h"
 #include "device/fair_mutex.h"
 #include "device/hid_transport.h"
+#include "device/interface_verdict.h"
 #include "device/protocol.h"
 
 constexpr std::uint8_t DEVICE_TRANSFER_OK = 0;
@@ -58,7 +60,8 @@ std::uint8_t WriteReport(const DeviceHandle& device, const std::uint8_t* buffer,
 // other code it is left as it was.
 std::uint8_t ReadReport(const DeviceHandle& device, ReportBuffer& buffer);
 // Write, pause, read; true only when both completed and reply byte 1 echoes request byte 1.
-// Shows the write or read message for a failed transfer; a missing echo is silent.
+// Shows the write or read message for a failed transfer; a missing echo is silent. Reports already
+// queued on the handle are discarded first: no reply comes before its request.
 bool Transact(const LinkServices& services, const DeviceHandle& device, const ReportBuffer& request,
               std::uint16_t writeLength, ReportBuffer& reply);
 // Transact with the write length the request's command takes on a collection with `caps`.
@@ -70,21 +73,28 @@ bool SendSaveCommand(const LinkServices& services, const DeviceHandle& device);
 std::string WriteFailureMessage(std::uint8_t code);
 std::string ReadFailureMessage(std::uint8_t code);
 
-// The open controller and its collection's capabilities, and whether whoever owns the slot has
-// registered for device notifications. Only discovery changes them.
+// The open controller and its collection's capabilities, whether whoever owns the slot has
+// registered for device notifications, and what the last discovery made of each interface it looked
+// at. Only discovery changes them.
 class DeviceSlot {
  public:
   DeviceSlot() : lock_(std::make_shared<FairMutex>()) {}
   DeviceHandle handle() const;
   HidCaps caps() const;
+  // The interfaces the last discovery looked at, in order, with its verdict on each.
+  std::vector<InterfaceVerdict> lastSearch() const;
+  // No controller is open, but the last discovery saw one that this user may not open: an interface
+  // listed with the controller's ids refused with EACCES or EPERM. "No device" is the rest.
+  bool accessRefused() const;
 
  private:
   friend bool FindAndOpenDevice(HidBackend&, DeviceSlot&, const std::function<bool()>&, const MessageSink&);
   std::shared_ptr<FairMutex> lock_;  // the transfer lock, also held for a whole discovery
-  mutable std::mutex fieldsMutex_;   // guards the three fields below for readers on any thread
+  mutable std::mutex fieldsMutex_;   // guards the fields below for readers on any thread
   DeviceHandle handle_;
   HidCaps caps_{};
   bool registered_ = false;
+  std::vector<InterfaceVerdict> lastSearch_;
 };
 
 // Shown when the set of HID interfaces cannot be had: "failed".

@@ -14,10 +14,10 @@ class TracedConnection final : public HidConnection {
   std::optional<HidCaps> Capabilities() override { return inner_->Capabilities(); }
   std::optional<std::u16string> SerialNumber() override { return inner_->SerialNumber(); }
 
-  TransferStatus Write(std::span<const std::uint8_t> data, std::chrono::milliseconds wait) override {
-    const TransferStatus status = inner_->Write(data, wait);
-    if (status == TransferStatus::Completed) trace_.Written(data);
-    return status;
+  WriteOutcome Write(std::span<const std::uint8_t> data, std::chrono::milliseconds wait) override {
+    const WriteOutcome outcome = inner_->Write(data, wait);
+    if (outcome.status == TransferStatus::Completed) trace_.Written(data);
+    return outcome;
   }
 
   ReadOutcome Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds wait) override {
@@ -37,10 +37,11 @@ class TracedBackend final : public HidBackend {
   TracedBackend(HidBackend& inner, FrameTrace& trace) : inner_(inner), trace_(trace) {}
 
   std::unique_ptr<HidInterfaceList> Enumerate() override { return inner_.Enumerate(); }
-  std::unique_ptr<HidConnection> Open(const std::string& path) override {
-    std::unique_ptr<HidConnection> connection = inner_.Open(path);
-    if (!connection) return nullptr;
-    return std::make_unique<TracedConnection>(std::move(connection), trace_);
+  OpenOutcome Open(const std::string& path) override {
+    OpenOutcome opened = inner_.Open(path);
+    if (opened.connection)
+      opened.connection = std::make_unique<TracedConnection>(std::move(opened.connection), trace_);
+    return opened;
   }
 
  private:

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "sim/descriptor.h"
+
 std::string FrameRecord::Hex8() const {
   std::string text;
   for (std::size_t i = 0; i < FRAME_LENGTH; ++i) {
@@ -75,6 +77,8 @@ SimController::SimController(ControllerDescription description, Clock& clock)
 std::shared_ptr<SimPort> SimController::Open() {
   std::lock_guard<std::mutex> guard(mutex_);
   if (!plugged_) return nullptr;
+  // What arrived before this open is not for it.
+  PumpLocked();
   auto port = std::make_shared<SimPort>(shared_from_this(), generation_);
   ports_.push_back(port);
   return port;
@@ -130,6 +134,18 @@ std::vector<std::uint8_t> SimController::commands() const {
 void SimController::ClearFrames() {
   std::lock_guard<std::mutex> guard(mutex_);
   frames_.clear();
+}
+
+void SimController::TouchScreen(int reports) {
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    const std::vector<std::uint8_t>& ids = description_.touchCollectionIds;
+    for (int i = 0; i < reports && !ids.empty(); ++i) {
+      const auto x = static_cast<std::uint16_t>(i % 4096);
+      SendLocked(Input{TouchCollectionReport(ids[i % ids.size()], x, x), {}, clock_.Now()});
+    }
+  }
+  changed_.notify_all();
 }
 
 void SimController::QueueScript(const std::vector<ScriptStep>& steps) {
@@ -193,6 +209,7 @@ void SimController::ReplugLocked() {
 void SimController::PowerCycle() {
   {
     std::lock_guard<std::mutex> guard(mutex_);
+    PumpLocked();
     PowerCycleLocked();
   }
   changed_.notify_all();
@@ -203,13 +220,14 @@ void SimController::UnplugLocked() {
   calibrationMode_ = false;
   ++generation_;
   ports_.clear();
+  inFlight_.clear();
 }
 
 void SimController::PowerCycleLocked() {
   current_ = saved_;
   calibrationMode_ = false;
   // A restarted controller's pending reads complete without data.
-  BroadcastLocked(Input{ReportBuffer{}, 0, clock_.Now()});
+  BroadcastLocked(NoDataLocked(std::errc::io_error));
 }
 
 std::optional<Fault> SimController::TakeFaultLocked(std::uint8_t command) {
@@ -221,10 +239,30 @@ std::optional<Fault> SimController::TakeFaultLocked(std::uint8_t command) {
   return fault;
 }
 
+SimController::Input SimController::ReportLocked(const ReportBuffer& content) const {
+  std::vector<std::uint8_t> bytes(InputReportSize(description_));
+  std::copy_n(content.begin(), std::min(bytes.size(), content.size()), bytes.begin());
+  return Input{std::move(bytes), {}, clock_.Now()};
+}
+
+SimController::Input SimController::NoDataLocked(std::errc error) const {
+  return Input{{}, std::make_error_code(error), clock_.Now()};
+}
+
+// Reports due later stay in flight until a pump finds them due; whatever has come due before goes
+// out first.
+void SimController::SendLocked(Input input) {
+  PumpLocked();
+  if (input.at <= clock_.Now()) return BroadcastLocked(input);
+  const auto later = std::upper_bound(inFlight_.begin(), inFlight_.end(), input.at,
+                                      [](Clock::TimePoint at, const Input& other) { return at < other.at; });
+  inFlight_.insert(later, std::move(input));
+}
+
 void SimController::BroadcastLocked(const Input& input) {
   std::erase_if(ports_, [](const std::weak_ptr<SimPort>& port) { return port.expired(); });
   for (const auto& weak : ports_) {
-    if (auto port = weak.lock()) port->queue_.push_back(input);
+    if (auto port = weak.lock()) port->DeliverLocked(input);
   }
 }
 
@@ -275,29 +313,29 @@ ReportBuffer SimController::ExecuteLocked(const std::uint8_t* frame) {
 }
 
 void SimController::ReplyLocked(const std::uint8_t* frame, std::optional<Fault> fault) {
-  Input reply{ExecuteLocked(frame), REPORT_BUFFER_SIZE, clock_.Now()};
-  if (!fault) return BroadcastLocked(reply);
+  ReportBuffer content = ExecuteLocked(frame);
+  if (fault && fault->kind == FaultKind::NoEcho) content[1] = static_cast<std::uint8_t>(~frame[1]);
+  if (fault && fault->kind == FaultKind::WrongHeader) content[0] = static_cast<std::uint8_t>(~REPLY_HEADER);
+  Input reply = ReportLocked(content);
+  if (!fault) return SendLocked(std::move(reply));
   switch (fault->kind) {
     case FaultKind::ReadTimeout:
       return;
-    case FaultKind::NoEcho:
-      reply.bytes[1] = static_cast<std::uint8_t>(~frame[1]);
-      break;
-    case FaultKind::WrongHeader:
-      reply.bytes[0] = static_cast<std::uint8_t>(~REPLY_HEADER);
-      break;
     case FaultKind::SlowReply:
-      reply.due += fault->delay;
+      reply.at += fault->delay;
       break;
     case FaultKind::EmptyReply:
-      reply = Input{ReportBuffer{}, 0, clock_.Now()};
+      reply = NoDataLocked(std::errc::io_error);
+      break;
+    case FaultKind::ReadError:
+      SendLocked(NoDataLocked(fault->error));
       break;
     case FaultKind::Unplug:
       return UnplugLocked();
     default:
       break;
   }
-  BroadcastLocked(reply);
+  SendLocked(std::move(reply));
 }
 
 bool SimController::TouchStreamActiveLocked() const {
@@ -307,16 +345,18 @@ bool SimController::TouchStreamActiveLocked() const {
 }
 
 std::optional<Clock::TimePoint> SimController::NextDueLocked() const {
-  if (TouchStreamActiveLocked()) return nextTouchDue_;
-  return std::nullopt;
+  std::optional<Clock::TimePoint> next;
+  if (!inFlight_.empty()) next = inFlight_.front().at;
+  if (TouchStreamActiveLocked()) next = next ? std::min(*next, nextTouchDue_) : nextTouchDue_;
+  return next;
 }
 
 void SimController::RunScriptStepLocked(const ScriptStep& step) {
   switch (step.kind) {
     case ScriptStep::Kind::Report:
-      return BroadcastLocked(Input{step.report, REPORT_BUFFER_SIZE, clock_.Now()});
+      return BroadcastLocked(ReportLocked(step.report));
     case ScriptStep::Kind::Empty:
-      return BroadcastLocked(Input{ReportBuffer{}, 0, clock_.Now()});
+      return BroadcastLocked(NoDataLocked(std::errc::io_error));
     case ScriptStep::Kind::PowerCycle:
       return PowerCycleLocked();
     case ScriptStep::Kind::Unplug:
@@ -342,70 +382,94 @@ ReportBuffer SimController::FingerReportLocked(std::uint8_t event) {
 void SimController::PumpFingerLocked() {
   if (!calibrationMode_ || !plugged_) return;
   if (finger_) {
-    BroadcastLocked(Input{FingerReportLocked(fingerReported_ ? TOUCH_HOLD : TOUCH_DOWN), REPORT_BUFFER_SIZE,
-                          clock_.Now()});
+    BroadcastLocked(ReportLocked(FingerReportLocked(fingerReported_ ? TOUCH_HOLD : TOUCH_DOWN)));
     fingerReported_ = true;
   } else if (fingerReported_) {
-    BroadcastLocked(Input{TouchReport(TOUCH_UP, 0, 0), REPORT_BUFFER_SIZE, clock_.Now()});
+    BroadcastLocked(ReportLocked(TouchReport(TOUCH_UP, 0, 0)));
     fingerReported_ = false;
   }
 }
 
+// Sends, in the order of their times, whatever has come due: replies in flight and touch reports.
 void SimController::PumpLocked() {
   const Clock::TimePoint now = clock_.Now();
   // A finger held while nobody reads does not pile up a backlog of holds; a script does, as the
   // kernel would keep its reports.
   if (script_.empty() && nextTouchDue_ + description_.touchPeriod < now) nextTouchDue_ = now;
-  while (nextTouchDue_ <= now && TouchStreamActiveLocked()) {
-    if (!script_.empty()) {
-      RunScriptStepLocked(script_.front());
-      script_.pop_front();
+  for (;;) {
+    const bool touchDue = nextTouchDue_ <= now && TouchStreamActiveLocked();
+    const bool replyDue = !inFlight_.empty() && inFlight_.front().at <= now;
+    if (replyDue && (!touchDue || inFlight_.front().at <= nextTouchDue_)) {
+      BroadcastLocked(inFlight_.front());
+      inFlight_.erase(inFlight_.begin());
+    } else if (touchDue) {
+      PumpTouchLocked();
     } else {
-      PumpFingerLocked();
+      return;
     }
-    nextTouchDue_ += description_.touchPeriod;
   }
 }
 
-TransferStatus SimPort::Write(std::span<const std::uint8_t> data, std::chrono::milliseconds wait) {
+void SimController::PumpTouchLocked() {
+  if (!script_.empty()) {
+    RunScriptStepLocked(script_.front());
+    script_.pop_front();
+  } else {
+    PumpFingerLocked();
+  }
+  nextTouchDue_ += description_.touchPeriod;
+}
+
+namespace {
+
+WriteOutcome WriteFailed(std::errc error) { return {TransferStatus::Failed, std::make_error_code(error)}; }
+
+}  // namespace
+
+WriteOutcome SimPort::Write(std::span<const std::uint8_t> data, std::chrono::milliseconds wait) {
   SimController& c = *controller_;
   std::unique_lock<std::mutex> lock(c.mutex_);
-  if (!AliveLocked()) return TransferStatus::Failed;
+  if (!AliveLocked()) return WriteFailed(std::errc::no_such_device);
   const std::uint8_t command = data.size() > 1 ? data[1] : 0;
   std::optional<Fault> fault = c.TakeFaultLocked(command);
-  if (fault && fault->kind == FaultKind::WriteFailure) return TransferStatus::Failed;
-  if (fault && fault->kind == FaultKind::WriteTimeout) {
-    const Clock::TimePoint deadline = c.clock_.Now() + wait;
+  if (fault && fault->kind == FaultKind::WriteFailure) return WriteFailed(std::errc::io_error);
+  const bool stuck = fault && fault->kind == FaultKind::WriteTimeout;
+  const bool slow = fault && fault->kind == FaultKind::SlowWrite;
+  if (stuck || slow) {
+    const Clock::TimePoint deadline = c.clock_.Now() + (slow ? std::min(fault->delay, wait) : wait);
     while (c.clock_.Now() < deadline) c.clock_.WaitUntil(lock, c.changed_, deadline);
-    return TransferStatus::TimedOut;
+    if (stuck || fault->delay > wait)
+      return {TransferStatus::TimedOut, std::make_error_code(std::errc::timed_out)};
+    if (!AliveLocked()) return WriteFailed(std::errc::no_such_device);
   }
   c.frames_.push_back(FrameRecord{{data.begin(), data.end()}, data.size()});
   if (IsWellFormedFrame(data.data(), data.size())) c.ReplyLocked(data.data(), fault);
   lock.unlock();
   c.changed_.notify_all();
-  return TransferStatus::Completed;
+  return {TransferStatus::Completed, {}};
 }
 
 ReadOutcome SimPort::Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds wait) {
   SimController& c = *controller_;
   std::unique_lock<std::mutex> lock(c.mutex_);
-  const Clock::TimePoint deadline = c.clock_.Now() + wait;
+  const Clock::TimePoint start = c.clock_.Now();
+  const Clock::TimePoint deadline = start + wait;
   for (;;) {
-    // After an unplug a pending read completes with an error and no data.
-    if (!AliveLocked()) return {TransferStatus::Completed, 0};
     c.PumpLocked();
     const Clock::TimePoint now = c.clock_.Now();
-    // A reply that lands exactly as the wait runs out counts as too late.
-    if (!queue_.empty() && queue_.front().due <= now && queue_.front().due < deadline) {
-      const SimController::Input input = queue_.front();
+    // A report that arrives exactly as the wait runs out is too late for it.
+    if (!queue_.empty() && (queue_.front().at < deadline || queue_.front().at <= start)) {
+      const SimController::Input input = std::move(queue_.front());
       queue_.pop_front();
-      const std::size_t length = std::min(input.length, buffer.size());
+      if (input.error) return {TransferStatus::Failed, 0, input.error};
+      const std::size_t length = std::min(input.bytes.size(), buffer.size());
       std::copy_n(input.bytes.begin(), length, buffer.begin());
-      return {TransferStatus::Completed, length};
+      return {TransferStatus::Completed, length, {}};
     }
-    if (now >= deadline) return {TransferStatus::TimedOut, 0};
+    // As hidraw_read(): what was queued before the device went away is still handed out, then EIO.
+    if (!AliveLocked()) return {TransferStatus::Failed, 0, std::make_error_code(std::errc::io_error)};
+    if (now >= deadline) return {TransferStatus::TimedOut, 0, {}};
     Clock::TimePoint next = deadline;
-    if (!queue_.empty()) next = std::min(next, queue_.front().due);
     if (auto due = c.NextDueLocked()) next = std::min(next, *due);
     c.clock_.WaitUntil(lock, c.changed_, next);
   }
@@ -414,9 +478,8 @@ ReadOutcome SimPort::Read(std::span<std::uint8_t> buffer, std::chrono::milliseco
 bool SimPort::Readable() {
   SimController& c = *controller_;
   std::lock_guard<std::mutex> guard(c.mutex_);
-  if (!AliveLocked()) return true;
   c.PumpLocked();
-  return !queue_.empty() && queue_.front().due <= c.clock_.Now();
+  return !queue_.empty();
 }
 
 bool SimPort::alive() {
@@ -425,3 +488,7 @@ bool SimPort::alive() {
 }
 
 bool SimPort::AliveLocked() const { return controller_->plugged_ && controller_->generation_ == generation_; }
+
+void SimPort::DeliverLocked(const SimController::Input& input) {
+  if (queue_.size() < HIDRAW_QUEUE_CAPACITY) queue_.push_back(input);
+}

@@ -15,6 +15,7 @@
 #include <random>
 #include <span>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "device/clock.h"
@@ -28,8 +29,17 @@ struct ControllerDescription {
   std::uint16_t productId = CONTROLLER_PRODUCT_IDS[0];
   std::uint16_t usagePage = CONTROLLER_USAGE_PAGE;
   std::uint16_t usage = CONTROLLER_USAGE;
+  // As HidCaps counts them: the report id byte is counted whether the reports carry it or not.
   std::uint16_t outputReportLength = 64;
   std::uint16_t inputReportLength = 64;
+  // Whether the controller numbers its reports: input reports 0xA5 and output reports 0x5A, the
+  // frames' own first bytes. An unnumbered report is its data alone, one byte shorter than above.
+  bool numberedReports = true;
+  // The touch collections on the controller's USB interface, by the id of their one input report.
+  // On Linux one hidraw node serves the whole interface, so the reports of every touch made on the
+  // screen wait in the same queues as the replies. Only a controller that numbers its reports can
+  // share its interface.
+  std::vector<std::uint8_t> touchCollectionIds;
   std::optional<std::u16string> serial = u"TC-4070-000123";
   ParameterBlock parameters{DEFAULT_AXIS_SCALE,      0, 0, 0, DEFAULT_AXIS_SCALE, 0, 0,
                             TOUCH_MODE_TOUCH_SCREEN, 0};
@@ -47,18 +57,31 @@ struct FrameRecord {
 enum class FaultKind {
   WriteFailure,  // the write cannot start
   WriteTimeout,  // the write never completes
-  ReadTimeout,   // the request is taken but never answered
-  NoEcho,        // the reply's byte 1 is not the command
-  WrongHeader,   // the reply's byte 0 is not the reply header
-  SlowReply,     // the reply comes `delay` after the request
-  EmptyReply,    // the answering read completes with no data
-  Unplug,        // the controller is pulled out right after taking the request
+  // The write is taken `delay` after it was made. A wait shorter than that withdraws it, as a
+  // cancelled transfer; the virtual node's kernel waits longer and lets it through late.
+  SlowWrite,
+  ReadTimeout,  // the request is taken but never answered
+  NoEcho,       // the reply's byte 1 is not the command
+  WrongHeader,  // the reply's byte 0 is not the reply header
+  // The reply comes `delay` after the request. Past the reader's wait it is a late reply: it stays
+  // queued, and whoever reads next finds it.
+  SlowReply,
+  EmptyReply,  // the answering read brings no data: it fails with EIO, as on a device that has gone
+  ReadError,   // the answering read fails with `error`; the reply stays queued behind it
+  Unplug,      // the controller is pulled out right after taking the request
 };
 
 struct Fault {
   FaultKind kind;
-  std::chrono::milliseconds delay{0};
+  std::chrono::milliseconds delay{0};           // SlowWrite, SlowReply
+  std::errc error = std::errc::protocol_error;  // ReadError
 };
+
+// What one open of a hidraw node can hold. hidraw_report_event() (drivers/hid/hidraw.c) puts each
+// report into a ring of HIDRAW_BUFFER_SIZE slots per open file (64, include/uapi/linux/hidraw.h)
+// and keeps one slot free to tell a full ring from an empty one; a report that finds the ring full
+// is thrown away and the queued ones are kept.
+constexpr std::size_t HIDRAW_QUEUE_CAPACITY = 64 - 1;
 
 constexpr std::optional<std::uint8_t> ANY_COMMAND = std::nullopt;
 
@@ -111,6 +134,11 @@ class SimController : public std::enable_shared_from_this<SimController> {
   std::vector<std::uint8_t> commands() const;  // byte 1 of every logged frame
   void ClearFrames();
 
+  // A finger on the screen outside calibration mode: `reports` reports of the touch collections, in
+  // turn, sent at once. They reach the controller's opens only through collections that share its
+  // interface; a controller without any sends them elsewhere.
+  void TouchScreen(int reports);
+
   // Touch reports, sent one per touch period while in calibration mode.
   void QueueScript(const std::vector<ScriptStep>& steps);
   bool scriptDone() const;
@@ -126,13 +154,17 @@ class SimController : public std::enable_shared_from_this<SimController> {
 
  private:
   friend class SimPort;
+  // One input report, or a read that fails instead (no bytes, and why), as it reaches the opens.
   struct Input {
-    ReportBuffer bytes{};
-    std::size_t length = 0;
-    Clock::TimePoint due;
+    std::vector<std::uint8_t> bytes;
+    std::error_code error;
+    Clock::TimePoint at;  // when it arrives
   };
 
   std::optional<Fault> TakeFaultLocked(std::uint8_t command);
+  Input ReportLocked(const ReportBuffer& content) const;
+  Input NoDataLocked(std::errc error) const;
+  void SendLocked(Input input);
   void BroadcastLocked(const Input& input);
   void ReplyLocked(const std::uint8_t* frame, std::optional<Fault> fault);
   ReportBuffer ExecuteLocked(const std::uint8_t* frame);
@@ -140,6 +172,7 @@ class SimController : public std::enable_shared_from_this<SimController> {
   std::optional<Clock::TimePoint> NextDueLocked() const;
   bool TouchStreamActiveLocked() const;
   void RunScriptStepLocked(const ScriptStep& step);
+  void PumpTouchLocked();
   void PumpFingerLocked();
   ReportBuffer FingerReportLocked(std::uint8_t event);
   void PowerCycleLocked();
@@ -158,6 +191,7 @@ class SimController : public std::enable_shared_from_this<SimController> {
   std::vector<FrameRecord> frames_;
   std::vector<std::pair<std::optional<std::uint8_t>, Fault>> faults_;
   std::function<void(const ParameterBlock&)> saveListener_;
+  std::vector<Input> inFlight_;  // sent, not yet arrived; by arrival
 
   std::deque<ScriptStep> script_;
   Clock::TimePoint nextTouchDue_{};
@@ -168,15 +202,21 @@ class SimController : public std::enable_shared_from_this<SimController> {
   std::mt19937 noise_{7};
 };
 
-// One open of the controller: its own queue of input reports, as the kernel keeps per open file.
+// One open of the controller, as the kernel keeps one per open file of a hidraw node: its own
+// bounded queue of input reports, and reads and writes that fail as hidraw's do once the device is
+// gone.
 class SimPort {
  public:
   SimPort(std::shared_ptr<SimController> controller, std::uint64_t generation)
       : controller_(std::move(controller)), generation_(generation) {}
 
-  TransferStatus Write(std::span<const std::uint8_t> data, std::chrono::milliseconds wait);
+  // Failed with ENODEV once the controller is gone.
+  WriteOutcome Write(std::span<const std::uint8_t> data, std::chrono::milliseconds wait);
+  // One queued report, cut to `buffer` as read() cuts it; a wait of zero takes only what has already
+  // arrived. Reports queued before an unplug are still handed out; after them, and for an injected
+  // error, the read fails with the error (EIO once the controller is gone) and reads nothing.
   ReadOutcome Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds wait);
-  // True when a read would return at once: input waiting, or the controller gone.
+  // True when a read would return at once with what is queued.
   bool Readable();
   bool alive();
   SimController& controller() { return *controller_; }
@@ -184,6 +224,7 @@ class SimPort {
  private:
   friend class SimController;
   bool AliveLocked() const;
+  void DeliverLocked(const SimController::Input& input);
   std::shared_ptr<SimController> controller_;
   std::uint64_t generation_;
   std::deque<SimController::Input> queue_;

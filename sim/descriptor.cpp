@@ -8,13 +8,14 @@ namespace {
 constexpr std::uint8_t CONTROLLER_INPUT_REPORT_ID = REPLY_HEADER;
 constexpr std::uint8_t CONTROLLER_OUTPUT_REPORT_ID = COMMAND_HEADER;
 
+// Short item prefixes with their size bits clear (USB HID 1.11, 6.2.2).
 namespace item {
-constexpr std::uint8_t USAGE_PAGE = 0x04, USAGE = 0x08, COLLECTION = 0xA0, END_COLLECTION = 0xC0,
-                       LOGICAL_MINIMUM = 0x14, LOGICAL_MAXIMUM = 0x24, REPORT_SIZE = 0x74, REPORT_ID = 0x84,
-                       REPORT_COUNT = 0x94, INPUT = 0x80, OUTPUT = 0x90;
+constexpr std::uint8_t USAGE_PAGE = 0x04, USAGE = 0x08, LOGICAL_MINIMUM = 0x14, LOGICAL_MAXIMUM = 0x24,
+                       REPORT_SIZE = 0x74, REPORT_ID = 0x84, REPORT_COUNT = 0x94, INPUT = 0x80, OUTPUT = 0x90,
+                       COLLECTION = 0xA0, END_COLLECTION = 0xC0;
 }
 constexpr std::uint32_t APPLICATION = 0x01;
-constexpr std::uint32_t DATA_VARIABLE_ABSOLUTE = 0x02, CONSTANT = 0x01;
+constexpr std::uint32_t CONSTANT = 0x01, DATA_VARIABLE_ABSOLUTE = 0x02;
 constexpr std::uint16_t DIGITIZER_PAGE = 0x0D, TOUCH_SCREEN = 0x04, TIP_SWITCH = 0x42;
 constexpr std::uint16_t GENERIC_DESKTOP_PAGE = 0x01, X = 0x30, Y = 0x31;
 constexpr std::uint16_t RAW_COORDINATE_MAX = 4095;
@@ -26,7 +27,7 @@ void PutItem(std::vector<std::uint8_t>& out, std::uint8_t tagAndType, std::uint3
   for (std::size_t i = 0; i < size; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
-// One report of `length` bytes as HidCaps counts them, the id byte included whether it is sent or not.
+// One report of `length` bytes as HidCaps counts them: the id byte is counted, sent or not.
 void PutByteReport(std::vector<std::uint8_t>& out, std::uint8_t mainTag, bool numbered, std::uint8_t id,
                    std::uint16_t length) {
   if (numbered) PutItem(out, item::REPORT_ID, id);
@@ -36,7 +37,7 @@ void PutByteReport(std::vector<std::uint8_t>& out, std::uint8_t mainTag, bool nu
   PutItem(out, mainTag, DATA_VARIABLE_ABSOLUTE);
 }
 
-// A touch screen's collection: tip switch and seven bits of padding, then X and Y.
+// A touch screen: the tip switch and seven bits of padding, then X and Y.
 void PutTouchCollection(std::vector<std::uint8_t>& out, std::uint8_t id) {
   PutItem(out, item::USAGE_PAGE, DIGITIZER_PAGE);
   PutItem(out, item::USAGE, TOUCH_SCREEN);
@@ -85,7 +86,7 @@ std::size_t InputReportSize(const ControllerDescription& description) {
 
 std::vector<std::uint8_t> TouchCollectionReport(std::uint8_t reportId, std::uint16_t x, std::uint16_t y) {
   return {reportId,
-          1,  // tip switch: touching
+          1,  // the tip switch: touching
           static_cast<std::uint8_t>(x & 0xFF),
           static_cast<std::uint8_t>(x >> 8),
           static_cast<std::uint8_t>(y & 0xFF),

@@ -21,16 +21,31 @@ class SimConnection final : public HidConnection {
     if (!port_ || !port_->alive()) return std::nullopt;
     return port_->controller().description().serial;
   }
-  TransferStatus Write(std::span<const std::uint8_t> data, std::chrono::milliseconds wait) override {
+  WriteOutcome Write(std::span<const std::uint8_t> data, std::chrono::milliseconds wait) override {
     // A decoy takes writes and never answers.
-    return port_ ? port_->Write(data, wait) : TransferStatus::Completed;
+    return port_ ? port_->Write(data, wait) : WriteOutcome{TransferStatus::Completed, {}};
   }
+  // A handle to the command collection never sees the touch collections' reports, though they wait
+  // in the same queue.
   ReadOutcome Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds wait) override {
-    if (!port_) return {TransferStatus::TimedOut, 0};
-    return port_->Read(buffer, wait);
+    if (!port_) return {TransferStatus::TimedOut, 0, {}};
+    Clock& clock = port_->controller().clock();
+    const Clock::TimePoint deadline = clock.Now() + wait;
+    for (;;) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - clock.Now());
+      const ReadOutcome outcome = port_->Read(buffer, std::max(left, std::chrono::milliseconds(0)));
+      if (outcome.status == TransferStatus::Failed) return ReadFailure(outcome.error);
+      if (!IsTouchCollectionReport(outcome, buffer)) return outcome;
+    }
   }
 
  private:
+  bool IsTouchCollectionReport(const ReadOutcome& outcome, std::span<const std::uint8_t> report) const {
+    if (outcome.status != TransferStatus::Completed || outcome.bytesRead == 0) return false;
+    const std::vector<std::uint8_t>& ids = port_->controller().description().touchCollectionIds;
+    return std::find(ids.begin(), ids.end(), report[0]) != ids.end();
+  }
+
   SimInterface interface_;
   std::shared_ptr<SimPort> port_;
 };
@@ -42,6 +57,10 @@ class SimInterfaceList final : public HidInterfaceList {
   std::optional<std::string> Path(std::size_t index) override {
     if (index >= present_.size() || !present_[index].pathReadable) return std::nullopt;
     return present_[index].path;
+  }
+  std::optional<HidAttributes> ListedAttributes(std::size_t index) override {
+    if (index >= present_.size()) return std::nullopt;
+    return present_[index].attributes;
   }
 
  private:
@@ -83,16 +102,16 @@ std::unique_ptr<HidInterfaceList> SimBackend::Enumerate() {
   return std::make_unique<SimInterfaceList>(std::move(present));
 }
 
-std::unique_ptr<HidConnection> SimBackend::Open(const std::string& path) {
+OpenOutcome SimBackend::Open(const std::string& path) {
   const auto found = byPath_.find(path);
-  if (found == byPath_.end()) return nullptr;
+  if (found == byPath_.end()) return {nullptr, std::make_error_code(std::errc::no_such_file_or_directory)};
   const SimInterface* interface = &interfaces_[found->second];
-  if (!interface->openable) return nullptr;
+  if (interface->openError) return {nullptr, interface->openError};
   std::shared_ptr<SimPort> port;
   if (interface->controller) {
     port = interface->controller->Open();
-    if (!port) return nullptr;
+    if (!port) return {nullptr, std::make_error_code(std::errc::no_such_device)};
   }
   ++openCount_;
-  return std::make_unique<SimConnection>(*interface, std::move(port));
+  return {std::make_unique<SimConnection>(*interface, std::move(port)), {}};
 }

@@ -19,7 +19,7 @@ struct SimInterface {
   HidAttributes attributes;
   HidCaps caps;
   bool pathReadable = true;
-  bool openable = true;
+  std::error_code openError;  // when set, every open fails with it
   bool attributesReadable = true;
   bool capsReadable = true;
 
@@ -35,7 +35,7 @@ class SimBackend final : public HidBackend {
   int openCount() const { return openCount_; }
 
   std::unique_ptr<HidInterfaceList> Enumerate() override;
-  std::unique_ptr<HidConnection> Open(const std::string& path) override;
+  OpenOutcome Open(const std::string& path) override;
 
  private:
   std::vector<SimInterface> interfaces_;

@@ -31,6 +31,8 @@ constexpr std::size_t SERIAL_BUFFER_SIZE = 256;
 
 using SteadyClock = std::chrono::steady_clock;
 
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
 bool JustAppeared(const std::string& path) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) return false;
@@ -40,13 +42,17 @@ bool JustAppeared(const std::string& path) {
   return std::chrono::system_clock::now() - changed < FRESH_NODE_AGE;
 }
 
-// -1 when the node cannot be opened. A node that has only just appeared gets a short grace period
-// for EACCES; one that has been refusing us all along is not worth waiting for.
-int OpenNode(const std::string& path) {
+// -1, and why in `error`, when the node cannot be opened. A node that has only just appeared gets a
+// short grace period for EACCES; one that has been refusing us all along is not worth waiting for.
+int OpenNode(const std::string& path, std::error_code& error) {
   const auto giveUpAt = SteadyClock::now() + FRESH_NODE_ACCESS_RETRY;
   for (;;) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd >= 0 || errno != EACCES || SteadyClock::now() >= giveUpAt || !JustAppeared(path)) return fd;
+    // Non-blocking reads: a read waits only in poll, and only as long as the link allows.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) error = LastError();
+    if (fd >= 0 || error != std::errc::permission_denied || SteadyClock::now() >= giveUpAt ||
+        !JustAppeared(path))
+      return fd;
     std::this_thread::sleep_for(ACCESS_RETRY_PAUSE);
   }
 }
@@ -93,8 +99,6 @@ bool IsForeignReport(const NodeLayout& layout, const ReadOutcome& outcome,
   return std::find(foreign.begin(), foreign.end(), report[0]) != foreign.end();
 }
 
-bool MeansUnplugged(int error) { return error == EIO || error == ENODEV; }
-
 class HidrawConnection final : public HidConnection {
  public:
   HidrawConnection(int fd, std::string path, std::shared_ptr<HidrawSource> source)
@@ -115,15 +119,20 @@ class HidrawConnection final : public HidConnection {
     return layout->caps;
   }
 
+  // The USB device's own serial attribute holds the whole string; the HID device's uniq, which the
+  // node and HID_UNIQ give, only the 63 bytes usbhid keeps of it. A node without a USB device above
+  // it (Bluetooth, I2C) has only the uniq.
   std::optional<std::u16string> SerialNumber() override {
-    std::string uniq = UniqFromNode();
-    if (uniq.empty()) uniq = source_->ParentUniq(path_).value_or("");
+    const HidrawNodeDevices devices = source_->Devices(path_);
+    std::string serial = devices.usbSerial.value_or("");
+    if (serial.empty()) serial = UniqFromNode();
+    if (serial.empty()) serial = devices.hidUniq.value_or("");
     // A device without a serial number string has an empty uniq.
-    if (uniq.empty()) return std::nullopt;
-    return Utf8ToUtf16(uniq);
+    if (serial.empty()) return std::nullopt;
+    return Utf8ToUtf16(serial);
   }
 
-  TransferStatus Write(std::span<const std::uint8_t> data, std::chrono::milliseconds wait) override {
+  WriteOutcome Write(std::span<const std::uint8_t> data, std::chrono::milliseconds wait) override {
     return writer_.Write(data, wait);
   }
 
@@ -152,20 +161,23 @@ class HidrawConnection final : public HidConnection {
     return std::string(uniq.data(), strnlen(uniq.data(), uniq.size()));
   }
 
-  // One report, waiting for it until `deadline`. After an unplug the read completes with nothing.
+  // One report, waiting for it until `deadline`; a past deadline takes only what is queued. The read
+  // comes first, as the report is most often there already (the reply, after the pause), and poll
+  // waits only when there is none. The node hands out what it queued even after an unplug, then
+  // fails its reads, which ReadFailure turns into what the link makes of it.
   ReadOutcome ReadOne(std::span<std::uint8_t> buffer, SteadyClock::time_point deadline) {
     for (;;) {
-      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now());
-      pollfd waiter{fd_->get(), POLLIN, 0};
-      const int ready = ::poll(&waiter, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
-      if (ready < 0 && errno == EINTR) continue;
-      if (ready < 0 || (waiter.revents & POLLNVAL)) return {TransferStatus::Failed, 0};
-      if (ready == 0) return {TransferStatus::TimedOut, 0};
-      if (waiter.revents & (POLLERR | POLLHUP)) return {TransferStatus::Completed, 0};
       const ssize_t got = ::read(fd_->get(), buffer.data(), buffer.size());
-      if (got >= 0) return {TransferStatus::Completed, static_cast<std::size_t>(got)};
-      if (MeansUnplugged(errno)) return {TransferStatus::Completed, 0};
-      if (errno != EINTR && errno != EAGAIN) return {TransferStatus::Failed, 0};
+      if (got >= 0) return {TransferStatus::Completed, static_cast<std::size_t>(got), {}};
+      if (errno == EINTR) continue;
+      if (errno != EAGAIN) return ReadFailure(LastError());
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now());
+      if (left.count() <= 0) return {TransferStatus::TimedOut, 0, {}};
+      pollfd waiter{fd_->get(), POLLIN, 0};
+      const int ready = ::poll(&waiter, 1, static_cast<int>(left.count()));
+      if (ready < 0 && errno != EINTR) return {TransferStatus::Failed, 0, LastError()};
+      if (ready > 0 && (waiter.revents & POLLNVAL))
+        return {TransferStatus::Failed, 0, std::make_error_code(std::errc::bad_file_descriptor)};
     }
   }
 
@@ -179,15 +191,22 @@ class HidrawConnection final : public HidConnection {
 
 class HidrawInterfaceList final : public HidInterfaceList {
  public:
-  explicit HidrawInterfaceList(HidrawNodeList nodes) : nodes_(std::move(nodes)) {}
+  HidrawInterfaceList(HidrawNodeList nodes, std::shared_ptr<HidrawSource> source)
+      : nodes_(std::move(nodes)), source_(std::move(source)) {}
   bool Has(std::size_t index) override { return index < nodes_.size(); }
   std::optional<std::string> Path(std::size_t index) override {
     if (index >= nodes_.size()) return std::nullopt;
     return nodes_[index];
   }
+  std::optional<HidAttributes> ListedAttributes(std::size_t index) override {
+    const std::optional<std::string> path = Path(index);
+    if (!path) return std::nullopt;
+    return source_->Devices(*path).ids;
+  }
 
  private:
   HidrawNodeList nodes_;
+  std::shared_ptr<HidrawSource> source_;
 };
 
 class HidrawBackend final : public HidBackend {
@@ -197,13 +216,14 @@ class HidrawBackend final : public HidBackend {
   std::unique_ptr<HidInterfaceList> Enumerate() override {
     std::optional<HidrawNodeList> nodes = source_->List();
     if (!nodes) return nullptr;
-    return std::make_unique<HidrawInterfaceList>(std::move(*nodes));
+    return std::make_unique<HidrawInterfaceList>(std::move(*nodes), source_);
   }
 
-  std::unique_ptr<HidConnection> Open(const std::string& path) override {
-    const int fd = OpenNode(path);
-    if (fd < 0) return nullptr;
-    return std::make_unique<HidrawConnection>(fd, path, source_);
+  OpenOutcome Open(const std::string& path) override {
+    std::error_code error;
+    const int fd = OpenNode(path, error);
+    if (fd < 0) return {nullptr, error};
+    return {std::make_unique<HidrawConnection>(fd, path, source_), {}};
   }
 
  private:

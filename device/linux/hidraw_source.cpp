@@ -4,6 +4,7 @@
 #include <libudev.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -58,20 +59,38 @@ class UdevSource final : public HidrawSource {
     return nodes;
   }
 
-  std::optional<std::string> ParentUniq(const std::string& devnode) override {
+  HidrawNodeDevices Devices(const std::string& devnode) override {
     UdevPtr<udev> context(udev_new());
-    if (!context) return std::nullopt;
+    if (!context) return {};
     std::optional<std::vector<UdevHidraw>> devices = ListUdevHidraw(context.get());
-    if (!devices) return std::nullopt;
+    if (!devices) return {};
     for (const UdevHidraw& hidraw : *devices) {
       const char* node = DevnodeOf(hidraw);
-      if (!node || devnode != node) continue;
-      // The parent is owned by its child: no unref.
-      udev_device* hid = udev_device_get_parent_with_subsystem_devtype(hidraw.device.get(), "hid", nullptr);
-      const char* uniq = hid ? udev_device_get_property_value(hid, "HID_UNIQ") : nullptr;
-      return uniq ? std::optional<std::string>(uniq) : std::nullopt;
+      if (node && devnode == node) return DevicesAbove(hidraw.device.get());
     }
-    return std::nullopt;
+    return {};
+  }
+
+ private:
+  // Parents are owned by their child: no unref.
+  static HidrawNodeDevices DevicesAbove(udev_device* hidraw) {
+    HidrawNodeDevices devices;
+    if (udev_device* hid = udev_device_get_parent_with_subsystem_devtype(hidraw, "hid", nullptr)) {
+      devices.ids = IdsOf(udev_device_get_property_value(hid, "HID_ID"));
+      if (const char* uniq = udev_device_get_property_value(hid, "HID_UNIQ")) devices.hidUniq = uniq;
+    }
+    if (udev_device* usb = udev_device_get_parent_with_subsystem_devtype(hidraw, "usb", "usb_device")) {
+      // usb_cache_string() keeps the whole string here; usbhid cut HID_UNIQ to 64 bytes.
+      if (const char* serial = udev_device_get_sysattr_value(usb, "serial")) devices.usbSerial = serial;
+    }
+    return devices;
+  }
+
+  // HID_ID is "bus:vendor:product" in hexadecimal, as in 0003:00001209:00007A01.
+  static std::optional<HidAttributes> IdsOf(const char* hidId) {
+    unsigned bus = 0, vendor = 0, product = 0;
+    if (!hidId || std::sscanf(hidId, "%x:%x:%x", &bus, &vendor, &product) != 3) return std::nullopt;
+    return HidAttributes{static_cast<std::uint16_t>(vendor), static_cast<std::uint16_t>(product)};
   }
 };
 
@@ -93,7 +112,7 @@ class DirectorySource final : public HidrawSource {
     return nodes;
   }
 
-  std::optional<std::string> ParentUniq(const std::string&) override { return std::nullopt; }
+  HidrawNodeDevices Devices(const std::string&) override { return {}; }
 
  private:
   std::string directory_;

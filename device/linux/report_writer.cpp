@@ -10,7 +10,7 @@ struct ReportWriter::Job {
   enum class State { Queued, Writing, Done };
   std::vector<std::uint8_t> bytes;  // a copy: the caller's buffer may be gone before write() returns
   State state = State::Queued;
-  TransferStatus result = TransferStatus::Failed;
+  WriteOutcome result;
 };
 
 struct ReportWriter::Shared {
@@ -24,12 +24,13 @@ struct ReportWriter::Shared {
 
 namespace {
 
-TransferStatus WriteWhole(int fd, const std::vector<std::uint8_t>& bytes) {
+WriteOutcome WriteWhole(int fd, const std::vector<std::uint8_t>& bytes) {
   ssize_t written;
   do {
     written = ::write(fd, bytes.data(), bytes.size());
   } while (written < 0 && errno == EINTR);
-  return written < 0 ? TransferStatus::Failed : TransferStatus::Completed;
+  if (written < 0) return {TransferStatus::Failed, {errno, std::generic_category()}};
+  return {TransferStatus::Completed, {}};
 }
 
 }  // namespace
@@ -54,7 +55,7 @@ ReportWriter::~ReportWriter() {
     thread_.join();
 }
 
-TransferStatus ReportWriter::Write(std::span<const std::uint8_t> data, std::chrono::milliseconds wait) {
+WriteOutcome ReportWriter::Write(std::span<const std::uint8_t> data, std::chrono::milliseconds wait) {
   const auto deadline = std::chrono::steady_clock::now() + wait;
   auto job = std::make_shared<Job>();
   job->bytes.assign(data.begin(), data.end());
@@ -65,7 +66,7 @@ TransferStatus ReportWriter::Write(std::span<const std::uint8_t> data, std::chro
   if (shared_->changed.wait_until(lock, deadline, [&] { return job->state == Job::State::Done; }))
     return job->result;
   if (job->state == Job::State::Queued) std::erase(shared_->queue, job);
-  return TransferStatus::TimedOut;
+  return {TransferStatus::TimedOut, std::make_error_code(std::errc::timed_out)};
 }
 
 void ReportWriter::Run(std::shared_ptr<Shared> shared) {
@@ -78,10 +79,10 @@ void ReportWriter::Run(std::shared_ptr<Shared> shared) {
     job->state = Job::State::Writing;
     shared->writing = true;
     lock.unlock();
-    const TransferStatus result = WriteWhole(shared->fd->get(), job->bytes);
+    WriteOutcome result = WriteWhole(shared->fd->get(), job->bytes);
     lock.lock();
     shared->writing = false;
-    job->result = result;
+    job->result = std::move(result);
     job->state = Job::State::Done;
     shared->changed.notify_all();
   }

@@ -21,10 +21,10 @@ class ReportWriter {
   ReportWriter(const ReportWriter&) = delete;
   ReportWriter& operator=(const ReportWriter&) = delete;
 
-  // Completed when write() took the report; Failed when it refused (the node is gone, the device
-  // rejected it); TimedOut when it has not returned within `wait`. A write that had not begun by
-  // then is withdrawn, as a cancelled transfer is.
-  TransferStatus Write(std::span<const std::uint8_t> data, std::chrono::milliseconds wait);
+  // Completed when write() took the report; Failed, with its errno, when it refused (the node is
+  // gone, the device rejected it); TimedOut when it has not returned within `wait`. A write that had
+  // not begun by then is withdrawn, as a cancelled transfer is.
+  WriteOutcome Write(std::span<const std::uint8_t> data, std::chrono::milliseconds wait);
 
  private:
   struct Shared;

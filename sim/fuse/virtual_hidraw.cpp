@@ -17,8 +17,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
-#include <deque>
-#include <iterator>
+#include <span>
 #include <thread>
 #include <utility>
 
@@ -27,44 +26,24 @@
 
 namespace {
 
-constexpr std::uint8_t CONTROLLER_INPUT_REPORT_ID = REPLY_HEADER;
-constexpr std::uint8_t CONTROLLER_OUTPUT_REPORT_ID = COMMAND_HEADER;
 constexpr std::uint16_t BUS_USB_TYPE = 0x03;
 constexpr std::chrono::milliseconds POLL_RECHECK{1};
 constexpr std::chrono::milliseconds BLOCKING_READ_SLICE{50};
+constexpr std::size_t UNIQ_SIZE = 64;  // hid_device.uniq, its terminator included
 
-// A short item with the smallest data size that holds `value`.
-void PutItem(std::vector<std::uint8_t>& out, std::uint8_t tagAndType, std::uint32_t value) {
-  const std::size_t size = value <= 0xFF ? 1 : value <= 0xFFFF ? 2 : 4;
-  out.push_back(static_cast<std::uint8_t>(tagAndType | (size == 4 ? 3 : size)));
-  for (std::size_t i = 0; i < size; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
+bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
-void PutByteReport(std::vector<std::uint8_t>& out, std::uint8_t mainTag, std::uint8_t id,
-                   std::uint16_t length) {
-  PutItem(out, 0x84, id);           // Report ID
-  PutItem(out, 0x08, 0x01);         // Usage
-  PutItem(out, 0x74, 8);            // Report Size
-  PutItem(out, 0x94, length - 1u);  // Report Count: the id byte is not data
-  PutItem(out, mainTag, 0x02);      // Data, Variable, Absolute
+// The whole characters of `serial` that fit in the uniq with its terminator: usb_string() stops at
+// the first character that does not fit (utf16s_to_utf8s(), fs/nls/nls_base.c).
+std::string CutToUniq(std::string serial) {
+  if (serial.size() < UNIQ_SIZE) return serial;
+  std::size_t end = UNIQ_SIZE - 1;
+  while (end > 0 && IsUtf8Continuation(serial[end])) --end;
+  serial.resize(end);
+  return serial;
 }
 
 }  // namespace
-
-std::vector<std::uint8_t> ControllerReportDescriptor(const ControllerDescription& description) {
-  std::vector<std::uint8_t> out;
-  PutItem(out, 0x04, description.usagePage);  // Usage Page
-  PutItem(out, 0x08, description.usage);      // Usage
-  PutItem(out, 0xA0, 0x01);                   // Collection (Application)
-  PutItem(out, 0x14, 0);                      // Logical Minimum
-  PutItem(out, 0x24, 0xFF);                   // Logical Maximum
-  if (description.inputReportLength > 1)
-    PutByteReport(out, 0x80, CONTROLLER_INPUT_REPORT_ID, description.inputReportLength);
-  if (description.outputReportLength > 1)
-    PutByteReport(out, 0x90, CONTROLLER_OUTPUT_REPORT_ID, description.outputReportLength);
-  out.push_back(0xC0);  // End Collection
-  return out;
-}
 
 VirtualHidrawNode VirtualHidrawNode::For(std::shared_ptr<SimController> controller, std::string name) {
   const ControllerDescription& d = controller->description();
@@ -74,7 +53,8 @@ VirtualHidrawNode VirtualHidrawNode::For(std::shared_ptr<SimController> controll
   node.productId = d.productId;
   node.descriptor = ControllerReportDescriptor(d);
   // The kernel keeps the USB serial string as UTF-8, empty when the device has none.
-  node.uniq = d.serial ? SerialToNarrowText(*d.serial) : std::string();
+  if (d.serial) node.usbSerial = SerialToNarrowText(*d.serial);
+  node.uniq = node.usbSerial.value_or("");
   node.controller = std::move(controller);
   return node;
 }
@@ -86,22 +66,19 @@ VirtualHidrawNode VirtualHidrawNode::Decoy(std::string name, std::uint16_t vendo
   node.vendorId = vendorId;
   node.productId = productId;
   node.descriptor = std::move(descriptor);
-  node.uniq = std::string();
   return node;
 }
 
 struct VirtualHidrawDirectory::Server {
   struct Node {
     VirtualHidrawNode description;
-    std::chrono::steady_clock::time_point addedAt;
     std::chrono::system_clock::time_point changedAt;
     int openAttempts = 0;
   };
 
   struct OpenFile {
     std::shared_ptr<Node> node;
-    std::shared_ptr<SimPort> port;  // null on a decoy
-    std::deque<std::vector<std::uint8_t>> injected;
+    std::shared_ptr<SimPort> port;  // null on a decoy; holds the file's queue of input reports
     fuse_pollhandle* pendingPoll = nullptr;
   };
 
@@ -116,7 +93,7 @@ struct VirtualHidrawDirectory::Server {
   std::map<std::string, std::shared_ptr<Node>> nodes;
   std::map<std::uint64_t, std::shared_ptr<OpenFile>> files;
   std::uint64_t nextFileId = 1;
-  std::uint64_t events = 0;  // counts what may change readiness: new polls, writes, injected input
+  std::uint64_t events = 0;  // counts what may change readiness: new polls, writes
   std::chrono::milliseconds kernelWriteTimeout{5000};
   bool stopping = false;
 
@@ -144,10 +121,12 @@ struct VirtualHidrawDirectory::Server {
 
   static bool Dead(const OpenFile& file) { return file.port && !file.port->alive(); }
 
+  // As hidraw_poll(): always writable, readable while reports are queued, and POLLERR|POLLHUP once
+  // the device is gone.
   static unsigned ReadinessLocked(OpenFile& file) {
     unsigned events = POLLOUT | POLLWRNORM;
-    if (Dead(file)) return events | POLLERR | POLLHUP;
-    if (!file.injected.empty() || (file.port && file.port->Readable())) events |= POLLIN | POLLRDNORM;
+    if (file.port && file.port->Readable()) events |= POLLIN | POLLRDNORM;
+    if (Dead(file)) events |= POLLERR | POLLHUP;
     return events;
   }
 
@@ -250,7 +229,7 @@ int Open(const char* path, fuse_file_info* fi) {
   ++node->openAttempts;
   const VirtualHidrawNode& d = node->description;
   if (d.openError) return -d.openError;
-  if (std::chrono::steady_clock::now() - node->addedAt < d.deniedFor) return -EACCES;
+  if (node->openAttempts <= d.deniedOpens) return -EACCES;
   auto file = std::make_shared<Server::OpenFile>();
   file->node = node;
   if (d.controller) {
@@ -274,39 +253,26 @@ int Release(const char*, fuse_file_info* fi) {
   return 0;
 }
 
-int CopyReport(const std::vector<std::uint8_t>& report, char* buffer, std::size_t size) {
-  const std::size_t length = std::min(report.size(), size);
-  std::memcpy(buffer, report.data(), length);
-  return static_cast<int>(length);
-}
-
-// The next report for `file`, from the injected ones first. Blocks unless `nonBlocking`.
+// The next report for `file`: blocks unless `nonBlocking`. A read that brings no report fails with
+// its error, as hidraw_read() does; it never returns 0 bytes.
 int ReadReport(Server& server, const std::shared_ptr<Server::OpenFile>& file, char* buffer, std::size_t size,
                bool nonBlocking) {
-  std::unique_lock<std::mutex> lock(server.mutex);
+  const auto bytes = std::span(reinterpret_cast<std::uint8_t*>(buffer), size);
   for (;;) {
-    if (server.stopping) return -EINTR;
-    if (Server::Dead(*file)) return -EIO;
-    if (!file->injected.empty()) {
-      const int length = CopyReport(file->injected.front(), buffer, size);
-      file->injected.pop_front();
-      return length;
+    {
+      std::unique_lock<std::mutex> lock(server.mutex);
+      if (server.stopping) return -EINTR;
+      if (!file->port) {
+        if (nonBlocking) return -EAGAIN;
+        server.changed.wait_for(lock, BLOCKING_READ_SLICE);
+        continue;
+      }
     }
-    if (!file->port && nonBlocking) return -EAGAIN;
-    if (!file->port) {
-      server.changed.wait_for(lock, BLOCKING_READ_SLICE);
-      continue;
-    }
-    if (nonBlocking && !file->port->Readable()) return -EAGAIN;
-    lock.unlock();
-    std::vector<std::uint8_t> report(size);
     const ReadOutcome outcome =
-        file->port->Read(report, nonBlocking ? std::chrono::milliseconds(0) : BLOCKING_READ_SLICE);
-    lock.lock();
-    if (outcome.status != TransferStatus::Completed) continue;
-    if (Server::Dead(*file)) return -EIO;
-    report.resize(outcome.bytesRead);
-    return CopyReport(report, buffer, size);
+        file->port->Read(bytes, nonBlocking ? std::chrono::milliseconds(0) : BLOCKING_READ_SLICE);
+    if (outcome.status == TransferStatus::Completed) return static_cast<int>(outcome.bytesRead);
+    if (outcome.status == TransferStatus::Failed) return -outcome.error.value();
+    if (nonBlocking) return -EAGAIN;
   }
 }
 
@@ -332,16 +298,9 @@ int Write(const char*, const char* data, std::size_t size, off_t, fuse_file_info
   }
   if (!file) return -EBADF;
   if (!file->port) return static_cast<int>(size);
-  if (!file->port->alive()) return -ENODEV;
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(data);
-  switch (file->port->Write({bytes, size}, kernelTimeout)) {
-    case TransferStatus::Completed:
-      break;
-    case TransferStatus::TimedOut:
-      return -ETIMEDOUT;
-    case TransferStatus::Failed:
-      return file->port->alive() ? -EIO : -ENODEV;
-  }
+  const WriteOutcome outcome = file->port->Write({bytes, size}, kernelTimeout);
+  if (outcome.status != TransferStatus::Completed) return -outcome.error.value();
   std::lock_guard<std::mutex> guard(server.mutex);
   ++server.events;  // the reply may be waiting for a poller
   server.changed.notify_all();
@@ -399,11 +358,10 @@ int Ioctl(const char*, unsigned int cmd, void*, fuse_file_info* fi, unsigned int
     out->product = static_cast<__s16>(d.productId);
     return 0;
   }
-  if (IsHidrawIoctl(cmd, _IOC_NR(HIDIOCGRAWUNIQ(0))) && _IOC_DIR(cmd) == _IOC_READ) {
-    if (!d.uniq) return -EINVAL;
+  if (IsHidrawIoctl(cmd, _IOC_NR(HIDIOCGRAWUNIQ(0))) && _IOC_DIR(cmd) == _IOC_READ && d.uniqIoctl) {
     // As the kernel does: the text and its terminator, cut to the caller's buffer.
-    const std::size_t length = std::min<std::size_t>(d.uniq->size() + 1, _IOC_SIZE(cmd));
-    std::memcpy(data, d.uniq->c_str(), length);
+    const std::size_t length = std::min<std::size_t>(d.uniq.size() + 1, _IOC_SIZE(cmd));
+    std::memcpy(data, d.uniq.c_str(), length);
     return static_cast<int>(length);
   }
   return -ENOTTY;
@@ -502,9 +460,9 @@ VirtualHidrawDirectory::~VirtualHidrawDirectory() {
 
 void VirtualHidrawDirectory::Add(VirtualHidrawNode node) {
   auto entry = std::make_shared<Server::Node>();
-  entry->addedAt = std::chrono::steady_clock::now();
   entry->changedAt = std::chrono::system_clock::now() - node.age;
   entry->description = std::move(node);
+  entry->description.uniq = CutToUniq(std::move(entry->description.uniq));
   std::lock_guard<std::mutex> guard(server_->mutex);
   server_->nodes[entry->description.name] = std::move(entry);
 }
@@ -514,20 +472,49 @@ void VirtualHidrawDirectory::Remove(const std::string& name) {
   server_->nodes.erase(name);
 }
 
-void VirtualHidrawDirectory::InjectInput(const std::string& name, std::vector<std::uint8_t> report) {
-  {
-    std::lock_guard<std::mutex> guard(server_->mutex);
-    for (auto& [id, file] : server_->files)
-      if (file->node->description.name == name) file->injected.push_back(report);
-    ++server_->events;
-  }
-  server_->changed.notify_all();
-}
-
 int VirtualHidrawDirectory::openAttempts(const std::string& name) const {
   std::lock_guard<std::mutex> guard(server_->mutex);
   const auto it = server_->nodes.find(name);
   return it == server_->nodes.end() ? 0 : it->second->openAttempts;
+}
+
+int VirtualHidrawDirectory::openFiles(const std::string& name) const {
+  std::lock_guard<std::mutex> guard(server_->mutex);
+  return static_cast<int>(std::count_if(server_->files.begin(), server_->files.end(), [&](const auto& entry) {
+    return entry.second->node->description.name == name;
+  }));
+}
+
+namespace {
+
+// The listing of the mounted directory, and each node's devices as its description gives them.
+class VirtualUdev final : public HidrawSource {
+ public:
+  VirtualUdev(const VirtualHidrawDirectory& directory, const Server& server)
+      : listing_(MakeDirectorySource(directory.path())), directory_(directory), server_(server) {}
+
+  std::optional<HidrawNodeList> List() override { return listing_->List(); }
+
+  HidrawNodeDevices Devices(const std::string& devnode) override {
+    std::lock_guard<std::mutex> guard(server_.mutex);
+    for (const auto& [name, node] : server_.nodes) {
+      if (directory_.PathOf(name) != devnode) continue;
+      const VirtualHidrawNode& d = node->description;
+      return {HidAttributes{d.vendorId, d.productId}, d.uniq, d.usbSerial};
+    }
+    return {};
+  }
+
+ private:
+  std::unique_ptr<HidrawSource> listing_;
+  const VirtualHidrawDirectory& directory_;
+  const Server& server_;
+};
+
+}  // namespace
+
+std::unique_ptr<HidrawSource> VirtualHidrawDirectory::Source() const {
+  return std::make_unique<VirtualUdev>(*this, *server_);
 }
 
 void VirtualHidrawDirectory::SetKernelWriteTimeout(std::chrono::milliseconds timeout) {

@@ -19,7 +19,7 @@ class ObservedConnection final : public HidConnection {
   std::optional<HidAttributes> Attributes() override { return inner_->Attributes(); }
   std::optional<HidCaps> Capabilities() override { return inner_->Capabilities(); }
   std::optional<std::u16string> SerialNumber() override { return inner_->SerialNumber(); }
-  TransferStatus Write(std::span<const std::uint8_t> data, std::chrono::milliseconds wait) override {
+  WriteOutcome Write(std::span<const std::uint8_t> data, std::chrono::milliseconds wait) override {
     backend_.Record(data.size() > 1 ? data[1] : 0);
     return inner_->Write(data, wait);
   }
@@ -48,10 +48,10 @@ void RecordingDialogHost::ShowMessageBox(const std::string& text) { log_.Add("bo
 
 void RecordingDialogHost::RunExitHandler() { log_.Add("exit"); }
 
-std::unique_ptr<HidConnection> ObservedBackend::Open(const std::string& path) {
-  std::unique_ptr<HidConnection> connection = inner_.Open(path);
-  if (!connection) return nullptr;
-  return std::make_unique<ObservedConnection>(std::move(connection), *this);
+OpenOutcome ObservedBackend::Open(const std::string& path) {
+  OpenOutcome opened = inner_.Open(path);
+  if (!opened.connection) return opened;
+  return {std::make_unique<ObservedConnection>(std::move(opened.connection), *this), {}};
 }
 
 void ObservedBackend::Record(std::uint8_t command) {

@@ -43,7 +43,7 @@ class ObservedBackend final : public HidBackend {
 
   ObservedBackend(HidBackend& inner, EventLog& log, Clock& clock) : inner_(inner), log_(log), clock_(clock) {}
   std::unique_ptr<HidInterfaceList> Enumerate() override { return inner_.Enumerate(); }
-  std::unique_ptr<HidConnection> Open(const std::string& path) override;
+  OpenOutcome Open(const std::string& path) override;
 
   void Record(std::uint8_t command);
   std::vector<Write> writes() const;

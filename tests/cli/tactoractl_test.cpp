@@ -39,7 +39,7 @@ class BorrowedBackend final : public HidBackend {
  public:
   explicit BorrowedBackend(HidBackend& backend) : backend_(backend) {}
   std::unique_ptr<HidInterfaceList> Enumerate() override { return backend_.Enumerate(); }
-  std::unique_ptr<HidConnection> Open(const std::string& path) override { return backend_.Open(path); }
+  OpenOutcome Open(const std::string& path) override { return backend_.Open(path); }
 
  private:
   HidBackend& backend_;

@@ -70,8 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
                     1},
         Arrangement{"unopenableIsSkipped",
                     [](auto c) {
-                      return std::vector{Broken(SimInterface::For(Another()), &SimInterface::openable),
-                                         SimInterface::For(c)};
+                      SimInterface busy = SimInterface::For(Another());
+                      busy.openError = std::make_error_code(std::errc::device_or_resource_busy);
+                      return std::vector{busy, SimInterface::For(c)};
                     },
                     1},
         Arrangement{"unreadablePathEndsTheSearch",

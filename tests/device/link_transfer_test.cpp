@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "tests/device/link_fixture.h"
+#include "tests/support/case_name.h"
 #include "tests/support/transfer_faults.h"
 
 namespace {
@@ -107,14 +108,14 @@ class ShortReportConnection final : public HidConnection {
   std::optional<HidAttributes> Attributes() override { return std::nullopt; }
   std::optional<HidCaps> Capabilities() override { return std::nullopt; }
   std::optional<std::u16string> SerialNumber() override { return std::nullopt; }
-  TransferStatus Write(std::span<const std::uint8_t>, std::chrono::milliseconds) override {
-    return TransferStatus::Completed;
+  WriteOutcome Write(std::span<const std::uint8_t>, std::chrono::milliseconds) override {
+    return {TransferStatus::Completed, {}};
   }
   ReadOutcome Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds) override {
     std::fill(buffer.begin(), buffer.end(), 0xEE);  // garbage past what "arrived"
     buffer[0] = REPLY_HEADER;
     buffer[1] = CMD_SAVE_PARAMETERS;
-    return {TransferStatus::Completed, 2};
+    return {TransferStatus::Completed, 2, {}};
   }
 };
 
@@ -127,6 +128,65 @@ TEST(ShortReports, AreZeroFilledPastWhatArrived) {
   EXPECT_EQ(report[1], CMD_SAVE_PARAMETERS);
   for (std::size_t i = 2; i < report.size(); ++i) EXPECT_EQ(report[i], 0) << i;
 }
+
+// A handle that never runs dry: every read, waiting or not, completes at once; with a report that
+// echoes the last write, or, as after an unplug, without data.
+class EndlessConnection final : public HidConnection {
+ public:
+  explicit EndlessConnection(bool withData) : withData_(withData) {}
+  std::optional<HidAttributes> Attributes() override { return std::nullopt; }
+  std::optional<HidCaps> Capabilities() override { return std::nullopt; }
+  std::optional<std::u16string> SerialNumber() override { return std::nullopt; }
+  WriteOutcome Write(std::span<const std::uint8_t> data, std::chrono::milliseconds) override {
+    lastCommand_ = data[1];
+    return {TransferStatus::Completed, {}};
+  }
+  ReadOutcome Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds wait) override {
+    if (wait == 0ms) ++readsWithoutWaiting;
+    if (!withData_) return ReadFailure(std::make_error_code(std::errc::no_such_device));
+    buffer[0] = REPLY_HEADER;
+    buffer[1] = lastCommand_;
+    return {TransferStatus::Completed, buffer.size(), {}};
+  }
+  int readsWithoutWaiting = 0;
+
+ private:
+  bool withData_;
+  std::uint8_t lastCommand_ = 0;
+};
+
+struct EndlessCase {
+  const char* name;
+  bool withData;
+  bool echoed;
+  int leastDrained, mostDrained;
+};
+
+class EndlessHandles : public testing::TestWithParam<EndlessCase> {};
+
+// The reports queued before a request are discarded, but a handle that never runs dry cannot hold
+// the transaction.
+TEST_P(EndlessHandles, DoNotHoldTheTransaction) {
+  const EndlessCase& c = GetParam();
+  auto endless = std::make_unique<EndlessConnection>(c.withData);
+  EndlessConnection& connection = *endless;
+  auto device = std::make_shared<OpenDevice>(std::move(endless), std::make_shared<FairMutex>());
+  LinkFixture link;
+  ReportBuffer reply{};
+  EXPECT_EQ(Transact(link.services, device, BuildCommandPacket(CMD_QUERY_PARAMETERS), 64, reply), c.echoed);
+  EXPECT_GE(connection.readsWithoutWaiting, c.leastDrained);
+  EXPECT_LE(connection.readsWithoutWaiting, c.mostDrained);
+  EXPECT_TRUE(link.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Link, EndlessHandles,
+                         testing::Values(
+                             // At least a whole hidraw queue goes, and then the drain stops.
+                             EndlessCase{"streaming", true, true, static_cast<int>(HIDRAW_QUEUE_CAPACITY),
+                                         1000},
+                             // A read without data says there is nothing more to take.
+                             EndlessCase{"unplugged", false, false, 1, 1}),
+                         CaseName());
 
 // A transfer that holds its own reference survives a discovery that replaces the handle, and
 // the two never interleave on the device.

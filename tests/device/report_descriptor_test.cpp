@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "sim/fuse/virtual_hidraw.h"
+#include "sim/controller.h"
+#include "sim/descriptor.h"
 #include "tests/support/case_name.h"
 #include "tests/support/descriptors.h"
 
@@ -50,6 +51,19 @@ ControllerDescription WithOutputLength(std::uint16_t length) {
   return description;
 }
 
+ControllerDescription Unnumbered() {
+  ControllerDescription description;
+  description.numberedReports = false;
+  description.inputReportLength = 65;
+  return description;
+}
+
+ControllerDescription SharingWithTouchCollections() {
+  ControllerDescription description;
+  description.touchCollectionIds = {0x01, 0x02};
+  return description;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ReportDescriptor, RealisticDescriptors,
     testing::Values(
@@ -66,6 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
         DescriptorCase{"controllerWithShortOutput",
                        ControllerReportDescriptor(WithOutputLength(33)),
                        {{0x00FF, 0x01, 64, 33, 0, {0x5A, 0xA5}}}},
+        DescriptorCase{"unnumberedController",
+                       ControllerReportDescriptor(Unnumbered()),
+                       {{0x00FF, 0x01, 65, 64, 0, {}}}},
+        DescriptorCase{"controllerSharingItsInterface",
+                       ControllerReportDescriptor(SharingWithTouchCollections()),
+                       {{0x0D, 0x04, 6, 0, 0, {1}},
+                        {0x0D, 0x04, 6, 0, 0, {2}},
+                        {0x00FF, 0x01, 64, 64, 0, {0x5A, 0xA5}}}},
         // One interface, several collections: each keeps its own lengths and ids, in descriptor order.
         DescriptorCase{"touchScreenInterface",
                        DigitizerWithPushPop() + ControllerReportDescriptor({}) + VendorFeatureCollection(),

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "device/report_descriptor.h"
+#include "sim/descriptor.h"
 #include "sim/fake_clock.h"
+#include "sim/sim_backend.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -11,7 +15,7 @@ using namespace std::chrono_literals;
 class SimControllerTest : public testing::Test {
  protected:
   void Send(const ReportBuffer& frame, std::size_t length = 64) {
-    ASSERT_EQ(port->Write({frame.data(), length}, 1000ms), TransferStatus::Completed);
+    ASSERT_EQ(port->Write({frame.data(), length}, 1000ms).status, TransferStatus::Completed);
   }
   ReadOutcome Read(ReportBuffer& buffer) { return port->Read(buffer, 1000ms); }
   ReportBuffer Next() {
@@ -81,11 +85,20 @@ TEST_F(SimControllerTest, SendsScriptedTouchesOnlyInCalibrationMode) {
   EXPECT_TRUE(controller->scriptDone());
 }
 
-TEST_F(SimControllerTest, AnUnplugEndsReadsWithNoDataAndFailsWrites) {
+// As hidraw_read() and hidraw_write() once the device is gone: what was queued is still handed
+// out, then reads fail with EIO; writes fail at once.
+TEST_F(SimControllerTest, AnUnplugLeavesWhatWasQueuedThenFailsReadsAndWrites) {
+  Send(BuildCommandPacket(CMD_SET_SWAP_XY, 0, 1));
   controller->Unplug();
+  EXPECT_EQ(Next()[1], CMD_SET_SWAP_XY);
   ReportBuffer report{};
-  EXPECT_EQ(Read(report).bytesRead, 0u);
-  EXPECT_EQ(port->Write(BuildCommandPacket(CMD_SAVE_PARAMETERS), 1000ms), TransferStatus::Failed);
+  const ReadOutcome gone = Read(report);
+  EXPECT_EQ(gone.status, TransferStatus::Failed);
+  EXPECT_EQ(gone.bytesRead, 0u);
+  EXPECT_EQ(gone.error, std::errc::io_error);
+  const WriteOutcome refused = port->Write(BuildCommandPacket(CMD_SAVE_PARAMETERS), 1000ms);
+  EXPECT_EQ(refused.status, TransferStatus::Failed);
+  EXPECT_EQ(refused.error, std::errc::no_such_device);
   EXPECT_EQ(controller->Open(), nullptr);
   controller->Replug();
   EXPECT_FALSE(port->alive()) << "a handle from before the unplug stays dead";
@@ -109,6 +122,119 @@ TEST_F(SimControllerTest, TheVirtualFingerFollowsTheRawMapping) {
   EXPECT_EQ(DecodeTouchSample(Next()).event, TOUCH_UP);
   ReportBuffer report{};
   EXPECT_EQ(Read(report).status, TransferStatus::TimedOut);
+}
+
+// The kernel keeps 63 reports per open file and throws away those that find the queue full.
+TEST_F(SimControllerTest, EachOpenQueuesSixtyThreeReportsAndDropsTheNewest) {
+  ControllerDescription description;
+  description.touchCollectionIds = {0x01};
+  auto sharing = std::make_shared<SimController>(description, clock);
+  std::shared_ptr<SimPort> first = sharing->Open(), second = sharing->Open();
+  sharing->TouchScreen(100);
+  for (const std::shared_ptr<SimPort>& open : {first, second}) {
+    for (std::uint16_t i = 0; i < HIDRAW_QUEUE_CAPACITY; ++i) {
+      ReportBuffer report{};
+      ASSERT_EQ(open->Read(report, 0ms).bytesRead, TOUCH_COLLECTION_REPORT_SIZE);
+      EXPECT_EQ(report[2] | report[3] << 8, i) << "the oldest are kept, in order";
+    }
+    ReportBuffer report{};
+    EXPECT_EQ(open->Read(report, 0ms).status, TransferStatus::TimedOut);
+  }
+}
+
+TEST_F(SimControllerTest, ALateReplyStaysQueuedForWhoeverReadsNext) {
+  controller->InjectFault(CMD_QUERY_PARAMETERS, {FaultKind::SlowReply, 1300ms});
+  Send(BuildCommandPacket(CMD_QUERY_PARAMETERS));
+  ReportBuffer report{};
+  EXPECT_EQ(Read(report).status, TransferStatus::TimedOut);
+  clock.SleepFor(300ms);
+  Send(BuildCommandPacket(CMD_SAVE_PARAMETERS), 8);
+  EXPECT_EQ(Next()[1], CMD_QUERY_PARAMETERS) << "it arrived before the save's reply";
+  EXPECT_EQ(Next()[1], CMD_SAVE_PARAMETERS);
+}
+
+TEST_F(SimControllerTest, AReadErrorComesAheadOfTheReply) {
+  controller->InjectFault(CMD_QUERY_PARAMETERS, {FaultKind::ReadError, {}, std::errc::interrupted});
+  Send(BuildCommandPacket(CMD_QUERY_PARAMETERS));
+  ReportBuffer report{};
+  const ReadOutcome failed = Read(report);
+  EXPECT_EQ(failed.status, TransferStatus::Failed);
+  EXPECT_EQ(failed.error, std::errc::interrupted);
+  EXPECT_EQ(Next()[1], CMD_QUERY_PARAMETERS);
+}
+
+struct SlowWriteCase {
+  const char* name;
+  std::chrono::milliseconds wait;
+  TransferStatus status;
+  bool taken;
+};
+
+class SlowWrites : public SimControllerTest, public testing::WithParamInterface<SlowWriteCase> {};
+
+// A wait that runs out first withdraws the write, as a cancelled transfer.
+TEST_P(SlowWrites, AreTakenOnlyWithinTheWait) {
+  controller->InjectFault(CMD_SAVE_PARAMETERS, {FaultKind::SlowWrite, 1300ms});
+  const ReportBuffer save = BuildCommandPacket(CMD_SAVE_PARAMETERS);
+  EXPECT_EQ(port->Write({save.data(), 8}, GetParam().wait).status, GetParam().status);
+  EXPECT_EQ(controller->frames().size(), GetParam().taken ? 1u : 0u);
+  ReportBuffer report{};
+  EXPECT_EQ(Read(report).status, GetParam().taken ? TransferStatus::Completed : TransferStatus::TimedOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sim, SlowWrites,
+                         testing::Values(SlowWriteCase{"withdrawn", 1000ms, TransferStatus::TimedOut, false},
+                                         SlowWriteCase{"takenLate", 5000ms, TransferStatus::Completed, true}),
+                         CaseName());
+
+struct ReportSizeCase {
+  const char* name;
+  bool numbered;
+  std::uint16_t inputReportLength;  // as HidCaps counts it
+  std::size_t onTheWire;
+};
+
+class ReportSizes : public testing::TestWithParam<ReportSizeCase> {};
+
+// Reports are as long as the descriptor declares them, the reply header first either way.
+TEST_P(ReportSizes, FollowTheDescriptor) {
+  ControllerDescription description;
+  description.numberedReports = GetParam().numbered;
+  description.inputReportLength = GetParam().inputReportLength;
+  FakeClock clock;
+  auto controller = std::make_shared<SimController>(description, clock);
+  std::shared_ptr<SimPort> port = controller->Open();
+  const ReportBuffer query = BuildCommandPacket(CMD_QUERY_PARAMETERS);
+  ASSERT_EQ(port->Write(query, 1000ms).status, TransferStatus::Completed);
+  std::array<std::uint8_t, 128> report{};
+  EXPECT_EQ(port->Read(report, 1000ms).bytesRead, GetParam().onTheWire);
+  EXPECT_EQ(report[0], REPLY_HEADER);
+  EXPECT_EQ(report[1], CMD_QUERY_PARAMETERS);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sim, ReportSizes,
+                         testing::Values(ReportSizeCase{"numbered", true, 64, 64},
+                                         // Without ids the 64 bytes are all data.
+                                         ReportSizeCase{"unnumbered", false, 65, 64},
+                                         ReportSizeCase{"unnumberedShort", false, 33, 32}),
+                         CaseName());
+
+// The in-process backend describes the controller's collection as its descriptor does.
+TEST_P(ReportSizes, TheInProcessCapsAreTheDescriptors) {
+  ControllerDescription description;
+  description.numberedReports = GetParam().numbered;
+  description.inputReportLength = GetParam().inputReportLength;
+  description.touchCollectionIds =
+      GetParam().numbered ? std::vector<std::uint8_t>{0x01} : std::vector<std::uint8_t>{};
+  const std::vector<std::uint8_t> descriptor = ControllerReportDescriptor(description);
+  const std::vector<CollectionCaps> parsed = ParseReportDescriptor(descriptor.data(), descriptor.size());
+  ASSERT_FALSE(parsed.empty());
+  const CollectionCaps& command = parsed.back();
+  const HidCaps caps = SimInterface::For(std::make_shared<SimController>(description)).caps;
+  EXPECT_EQ(caps.usagePage, command.usagePage);
+  EXPECT_EQ(caps.usage, command.usage);
+  EXPECT_EQ(caps.inputReportByteLength, command.inputReportByteLength);
+  EXPECT_EQ(caps.outputReportByteLength, command.outputReportByteLength);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ class DemoStateTest : public testing::Test {
   }
   static void Save(SimController& controller) {
     const ReportBuffer save = BuildCommandPacket(CMD_SAVE_PARAMETERS);
-    ASSERT_EQ(controller.Open()->Write({save.data(), 8}, 1000ms), TransferStatus::Completed);
+    ASSERT_EQ(controller.Open()->Write({save.data(), 8}, 1000ms).status, TransferStatus::Completed);
   }
   void Write(const std::string& text) { std::ofstream(file_) << text; }
 
@@ -76,7 +76,7 @@ TEST_F(DemoStateTest, OnlyASaveReachesTheFile) {
   ASSERT_EQ(Keep(*controller), std::nullopt);
   Save(*controller);
   const ReportBuffer swap = BuildCommandPacket(CMD_SET_SWAP_XY, 0, 1);
-  ASSERT_EQ(controller->Open()->Write(swap, 1000ms), TransferStatus::Completed);
+  ASSERT_EQ(controller->Open()->Write(swap, 1000ms).status, TransferStatus::Completed);
 
   const std::shared_ptr<SimController> next = NewController();
   ASSERT_EQ(Keep(*next), std::nullopt);

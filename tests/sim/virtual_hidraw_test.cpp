@@ -12,6 +12,8 @@
 #include <cstring>
 #include <set>
 
+#include "device/serial_text.h"
+#include "tests/support/case_name.h"
 #include "tests/support/fuse_fixture.h"
 
 namespace {
@@ -85,15 +87,48 @@ TEST_F(VirtualHidraw, AnswersTheHidrawIoctls) {
   EXPECT_EQ(std::string(shortUniq.data(), 4), "TC-4");
 }
 
-TEST_F(VirtualHidraw, UniqFailsWhereTheNodeHasNone) {
+// As on kernels before 5.6, which lack the ioctl.
+TEST_F(VirtualHidraw, UniqFailsWhereTheKernelLacksTheIoctl) {
   VirtualHidrawNode node = VirtualHidrawNode::For(controller_, "hidraw1");
-  node.uniq.reset();
+  node.uniqIoctl = false;
   directory().Add(node);
   Fd fd(::open(PathOf("hidraw1").c_str(), O_RDWR));
   std::array<char, 256> uniq{};
   EXPECT_EQ(::ioctl(fd.get(), HIDIOCGRAWUNIQ(256), uniq.data()), -1);
-  EXPECT_EQ(errno, EINVAL);
+  EXPECT_EQ(errno, ENOTTY);
 }
+
+struct UniqCase {
+  const char* name;
+  std::u16string serial;
+  std::string uniq;
+};
+
+class UniqOfLongSerials : public VirtualHidraw, public testing::WithParamInterface<UniqCase> {};
+
+// usbhid keeps the serial in 64 bytes with the terminator, whole characters only; the USB device's
+// own attribute keeps all of it.
+TEST_P(UniqOfLongSerials, HoldsSixtyThreeBytes) {
+  ControllerDescription description;
+  description.serial = GetParam().serial;
+  directory().Add(VirtualHidrawNode::For(std::make_shared<SimController>(description), "hidraw1"));
+  Fd fd(::open(PathOf("hidraw1").c_str(), O_RDWR));
+  std::array<char, 256> uniq{};
+  EXPECT_EQ(::ioctl(fd.get(), HIDIOCGRAWUNIQ(256), uniq.data()),
+            static_cast<int>(GetParam().uniq.size() + 1));
+  EXPECT_EQ(uniq.data(), GetParam().uniq);
+  const HidrawNodeDevices devices = directory().Source()->Devices(PathOf("hidraw1"));
+  EXPECT_EQ(devices.hidUniq, GetParam().uniq);
+  EXPECT_EQ(devices.usbSerial, SerialToNarrowText(GetParam().serial));
+}
+
+INSTANTIATE_TEST_SUITE_P(VirtualHidraw, UniqOfLongSerials,
+                         testing::Values(UniqCase{"fits", std::u16string(63, u'S'), std::string(63, 'S')},
+                                         UniqCase{"longest", std::u16string(126, u'S'), std::string(63, 'S')},
+                                         // The "é" would take bytes 63 and 64: it is left out whole.
+                                         UniqCase{"characterAtTheEdge", std::u16string(62, u'S') + u"\u00E9S",
+                                                  std::string(62, 'S')}),
+                         CaseName());
 
 TEST_F(VirtualHidraw, HandsOutOneReportPerReadWithOrWithoutBlocking) {
   Fd fd(::open(PathOf("hidraw0").c_str(), O_RDWR | O_NONBLOCK));
@@ -129,26 +164,20 @@ TEST_F(VirtualHidraw, PollWakesWhenALateReplyArrives) {
   EXPECT_TRUE(PollIn(fd.get(), 10000) & POLLIN);
 }
 
-TEST_F(VirtualHidraw, InjectedReportsArriveAheadOfTheControllers) {
-  Fd fd(::open(PathOf("hidraw0").c_str(), O_RDWR));
-  ASSERT_TRUE(WriteFrame(fd.get(), CMD_QUERY_PARAMETERS));
-  directory().InjectInput("hidraw0", {0x01, 0x02, 0x03});
-  std::array<std::uint8_t, 64> report{};
-  EXPECT_EQ(::read(fd.get(), report.data(), report.size()), 3);
-  EXPECT_EQ(report[0], 0x01);
-  EXPECT_EQ(::read(fd.get(), report.data(), report.size()), 64);
-  EXPECT_EQ(report[1], CMD_QUERY_PARAMETERS);
-}
-
+// As hidraw_read() and hidraw_poll() on a device that has gone: what was queued is still handed
+// out, then reads fail with EIO and polls say POLLERR|POLLHUP.
 TEST_F(VirtualHidraw, AnUnpluggedControllerFailsLikeAVanishedDevice) {
   Fd fd(::open(PathOf("hidraw0").c_str(), O_RDWR));
   ASSERT_GE(fd.get(), 0);
+  ASSERT_TRUE(WriteFrame(fd.get(), CMD_QUERY_PARAMETERS));
+  ASSERT_TRUE(PollIn(fd.get(), 5000) & POLLIN);
   controller_->Unplug();
 
-  pollfd waiter{fd.get(), POLLIN, 0};
-  ASSERT_EQ(::poll(&waiter, 1, 5000), 1);
-  EXPECT_EQ(waiter.revents & (POLLERR | POLLHUP), POLLERR | POLLHUP);
+  EXPECT_EQ(PollIn(fd.get(), 0) & (POLLIN | POLLERR | POLLHUP), POLLIN | POLLERR | POLLHUP);
   std::array<std::uint8_t, 64> report{};
+  EXPECT_EQ(::read(fd.get(), report.data(), report.size()), 64) << "queued before the unplug";
+  EXPECT_EQ(report[1], CMD_QUERY_PARAMETERS);
+  EXPECT_EQ(PollIn(fd.get(), 5000) & (POLLIN | POLLERR | POLLHUP), POLLERR | POLLHUP);
   EXPECT_EQ(::read(fd.get(), report.data(), report.size()), -1);
   EXPECT_EQ(errno, EIO);
   const ReportBuffer frame = BuildCommandPacket(CMD_QUERY_PARAMETERS);
@@ -165,6 +194,37 @@ TEST_F(VirtualHidraw, AnUnpluggedControllerFailsLikeAVanishedDevice) {
   Fd fresh(::open(PathOf("hidraw0").c_str(), O_RDWR));
   ASSERT_TRUE(WriteFrame(fresh.get(), CMD_QUERY_PARAMETERS));
   EXPECT_EQ(::read(fresh.get(), report.data(), report.size()), 64);
+}
+
+// What the link calls an empty report is, on a node, a read that fails: never one of 0 bytes.
+TEST_F(VirtualHidraw, AReplyWithoutDataFailsTheReadWithEio) {
+  Fd fd(::open(PathOf("hidraw0").c_str(), O_RDWR));
+  controller_->InjectFault(CMD_QUERY_PARAMETERS, {FaultKind::EmptyReply});
+  ASSERT_TRUE(WriteFrame(fd.get(), CMD_QUERY_PARAMETERS));
+  std::array<std::uint8_t, 64> report{};
+  EXPECT_EQ(::read(fd.get(), report.data(), report.size()), -1);
+  EXPECT_EQ(errno, EIO);
+  ASSERT_TRUE(WriteFrame(fd.get(), CMD_SAVE_PARAMETERS, 8));
+  EXPECT_EQ(::read(fd.get(), report.data(), report.size()), 64) << "the node is still there";
+}
+
+// hidraw_report_event() keeps 63 reports per open file and throws away those that find it full.
+TEST_F(VirtualHidraw, EachOpenFileQueuesSixtyThreeReportsOfTheirOwnLength) {
+  ControllerDescription description;
+  description.touchCollectionIds = {0x01};
+  auto sharing = std::make_shared<SimController>(description);
+  directory().Add(VirtualHidrawNode::For(sharing, "hidraw1"));
+  Fd fd(::open(PathOf("hidraw1").c_str(), O_RDWR | O_NONBLOCK));
+  ASSERT_GE(fd.get(), 0);
+  sharing->TouchScreen(100);
+  std::array<std::uint8_t, 64> report{};
+  for (std::size_t i = 0; i < HIDRAW_QUEUE_CAPACITY; ++i) {
+    ASSERT_EQ(::read(fd.get(), report.data(), report.size()),
+              static_cast<ssize_t>(TOUCH_COLLECTION_REPORT_SIZE));
+    EXPECT_EQ(report[0], 0x01);
+  }
+  EXPECT_EQ(::read(fd.get(), report.data(), report.size()), -1);
+  EXPECT_EQ(errno, EAGAIN);
 }
 
 TEST_F(VirtualHidraw, RefusesOpensAsTheNodeSays) {

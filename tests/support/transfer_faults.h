@@ -40,6 +40,8 @@ std::vector<TransferFaultCase> TransferFaults() {
       {"noEcho", {FaultKind::NoEcho}, false, {}, 50ms},
       // A wrong header still echoes: the transaction succeeds, the block does not decode.
       {"wrongHeader", {FaultKind::WrongHeader}, true, {}, 50ms},
+      // The read fails for a reason other than the device going away.
+      {"readFails", {FaultKind::ReadError}, false, {READ_FAILED}, 50ms},
       // An empty completion has no echo: it fails silently.
       {"emptyReply", {FaultKind::EmptyReply}, false, {}, 50ms},
       // The controller vanishes as it takes the request: the read completes empty, silently.

@@ -3,65 +3,14 @@
 #include "device/linux/hidraw_backend.h"
 
 #include <cerrno>
-#include <map>
 #include <thread>
 
-#include "device/link.h"
+#include "tests/device/linux/hidraw_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/descriptors.h"
-#include "tests/support/fuse_fixture.h"
 #include "tests/support/transfer_faults.h"
 
 namespace {
-
-// The FUSE directory's nodes, with parent HID devices whose HID_UNIQ the test decides.
-class DirectoryWithParents final : public HidrawSource {
- public:
-  DirectoryWithParents(std::string directory, std::map<std::string, std::string> uniqByNode)
-      : nodes_(MakeDirectorySource(std::move(directory))), uniqByNode_(std::move(uniqByNode)) {}
-  std::optional<HidrawNodeList> List() override { return nodes_->List(); }
-  std::optional<std::string> ParentUniq(const std::string& devnode) override {
-    const auto it = uniqByNode_.find(devnode);
-    if (it == uniqByNode_.end()) return std::nullopt;
-    return it->second;
-  }
-
- private:
-  std::unique_ptr<HidrawSource> nodes_;
-  std::map<std::string, std::string> uniqByNode_;
-};
-
-class HidrawLink : public FuseTest {
- protected:
-  void SetUp() override {
-    FuseTest::SetUp();
-    if (IsSkipped()) return;
-    backend_ = MakeHidrawBackend(MakeDirectorySource(directory().path()));
-  }
-
-  bool Discover() {
-    return FindAndOpenDevice(
-        *backend_, slot_, [] { return true; }, Recorder());
-  }
-  MessageSink Recorder() {
-    return [this](const std::string& text, MessageIcon) { messages_.push_back(text); };
-  }
-  LinkServices Services() { return {&SystemClock(), Recorder()}; }
-  bool Query(ReportBuffer& reply) {
-    return Transact(Services(), slot_.handle(), BuildCommandPacket(CMD_QUERY_PARAMETERS),
-                    CommandWriteLength(CMD_QUERY_PARAMETERS, slot_.caps().outputReportByteLength), reply);
-  }
-
-  std::shared_ptr<SimController> NewController(std::u16string serial = u"TC-4070-000123") {
-    ControllerDescription description;
-    description.serial = std::move(serial);
-    return std::make_shared<SimController>(description);
-  }
-
-  std::unique_ptr<HidBackend> backend_;
-  DeviceSlot slot_;
-  std::vector<std::string> messages_;
-};
 
 TEST_F(HidrawLink, DiscoveryPassesOverEveryDecoyToTheController) {
   auto controller = NewController();
@@ -121,6 +70,49 @@ TEST_F(HidrawLink, TheOutputLengthComesFromTheDescriptor) {
   EXPECT_EQ(frames[1].Hex8(), "5A 70 00 00 00 00 00 CA");
 }
 
+struct NumberingCase {
+  const char* name;
+  bool numbered;
+  std::uint16_t inputReportLength, outputReportLength;  // as HidCaps counts them
+};
+
+class ReportNumbering : public HidrawLink, public testing::WithParamInterface<NumberingCase> {};
+
+// Whether the controller numbers its reports or not, the frames keep their byte positions: the
+// reply header is the first byte a read delivers, the command header the first byte written.
+TEST_P(ReportNumbering, DrivesTheControllerAlike) {
+  const NumberingCase& c = GetParam();
+  ControllerDescription description;
+  description.numberedReports = c.numbered;
+  description.inputReportLength = c.inputReportLength;
+  description.outputReportLength = c.outputReportLength;
+  auto controller = std::make_shared<SimController>(description);
+  directory().Add(VirtualHidrawNode::For(controller, "hidraw0"));
+  ASSERT_TRUE(Discover());
+  EXPECT_EQ(slot_.caps().inputReportByteLength, c.inputReportLength);
+  EXPECT_EQ(slot_.caps().outputReportByteLength, c.outputReportLength);
+
+  ReportBuffer reply{};
+  ASSERT_TRUE(Query(reply));
+  const std::optional<ParameterBlock> block = DecodeParameterBlock(reply);
+  ASSERT_TRUE(block);
+  EXPECT_EQ(block->xScale, DEFAULT_AXIS_SCALE);
+  ASSERT_TRUE(Send(BuildCommandPacket(CMD_ENTER_CALIBRATION)));
+  controller->QueueScript(TouchAt(0x0ABC, 0x0123, 0));
+  ReportBuffer touch{};
+  ASSERT_EQ(ReadReport(slot_.handle(), touch), DEVICE_TRANSFER_OK);
+  EXPECT_EQ(DecodeTouchSample(touch).x, 0x0ABC);
+  EXPECT_EQ(controller->frames()[0].writeLength, c.outputReportLength);
+  EXPECT_EQ(controller->frames()[0].Hex8(), "5A 50 00 00 00 00 00 AA");
+}
+
+INSTANTIATE_TEST_SUITE_P(HidrawLink, ReportNumbering,
+                         testing::Values(NumberingCase{"numbered", true, 64, 64},
+                                         // 64 bytes of data in, 63 out: no id byte either way.
+                                         NumberingCase{"unnumbered", false, 65, 64},
+                                         NumberingCase{"unnumberedShort", false, 33, 33}),
+                         CaseName());
+
 TEST_F(HidrawLink, NoDevicesAndNoDirectoryAreDifferentFailures) {
   EXPECT_FALSE(Discover());
   EXPECT_TRUE(messages_.empty());
@@ -131,36 +123,42 @@ TEST_F(HidrawLink, NoDevicesAndNoDirectoryAreDifferentFailures) {
   EXPECT_EQ(messages_, std::vector<std::string>{DISCOVERY_FAILED_MESSAGE});
 }
 
+// 126 UTF-16 code units, the longest a USB string descriptor carries; its 63rd byte in UTF-8 would
+// split the "é".
+const std::u16string LONGEST_SERIAL = std::u16string(62, u'S') + u"\u00E9" + std::u16string(63, u'S');
+const std::string LONGEST_SERIAL_TEXT = std::string(62, 'S') + "\xC3\xA9" + std::string(63, 'S');
+
 struct SerialCase {
   const char* name;
-  std::optional<std::string> uniq;        // from HIDIOCGRAWUNIQ; none: the ioctl fails
-  std::optional<std::string> parentUniq;  // HID_UNIQ of the parent; none: unknown
+  std::optional<std::u16string> serial;  // the controller's
+  bool overUsb;                          // a USB device above the node, with its serial attribute
+  bool uniqIoctl;                        // the kernel knows HIDIOCGRAWUNIQ
   std::optional<std::string> expected;
 };
 
 class HidrawSerial : public HidrawLink, public testing::WithParamInterface<SerialCase> {};
 
-TEST_P(HidrawSerial, ComesFromTheNodeThenFromTheParentDevice) {
+TEST_P(HidrawSerial, ComesWholeFromTheUsbDeviceElseFromTheUniq) {
   const SerialCase& c = GetParam();
-  VirtualHidrawNode node = VirtualHidrawNode::For(NewController(), "hidraw0");
-  node.uniq = c.uniq;
+  ControllerDescription description;
+  description.serial = c.serial;
+  VirtualHidrawNode node = VirtualHidrawNode::For(std::make_shared<SimController>(description), "hidraw0");
+  if (!c.overUsb) node.usbSerial.reset();
+  node.uniqIoctl = c.uniqIoctl;
   directory().Add(node);
-  std::map<std::string, std::string> parents;
-  if (c.parentUniq) parents[PathOf("hidraw0")] = *c.parentUniq;
-  backend_ = MakeHidrawBackend(std::make_unique<DirectoryWithParents>(directory().path(), parents));
   ASSERT_TRUE(Discover());
   EXPECT_EQ(ReadSerialNumber(slot_.handle()), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     HidrawLink, HidrawSerial,
-    testing::Values(SerialCase{"fromTheNode", "TC-1", "PARENT", "TC-1"},
-                    SerialCase{"ioctlFailsParentKnows", std::nullopt, "PARENT", "PARENT"},
-                    SerialCase{"deviceHasNoSerial", "", "", std::nullopt},
-                    SerialCase{"bothFail", std::nullopt, std::nullopt, std::nullopt},
-                    SerialCase{"utf8", "\xC3\xA9t\xC3\xA9", std::nullopt, "\xC3\xA9t\xC3\xA9"},
-                    // 126 UTF-16 code units, the longest a USB string descriptor carries, shown whole.
-                    SerialCase{"longest", std::string(126, 'S'), std::nullopt, std::string(126, 'S')}),
+    testing::Values(SerialCase{"longestOverUsb", LONGEST_SERIAL, true, true, LONGEST_SERIAL_TEXT},
+                    // Bluetooth or I2C: only the 63 bytes of whole characters the kernel keeps.
+                    SerialCase{"longestWithoutUsb", LONGEST_SERIAL, false, true, std::string(62, 'S')},
+                    SerialCase{"oldKernelWithoutUsb", LONGEST_SERIAL, false, false, std::string(62, 'S')},
+                    SerialCase{"utf8", u"\u00E9t\u00E9", true, true, "\xC3\xA9t\xC3\xA9"},
+                    SerialCase{"deviceHasNoSerial", std::nullopt, true, true, std::nullopt},
+                    SerialCase{"noSerialWithoutUsb", std::nullopt, false, false, std::nullopt}),
     CaseName());
 
 class HidrawTransfers : public HidrawLink {
@@ -214,17 +212,17 @@ TEST_F(HidrawTransfers, AWriteThatTimedOutIsNotSentLater) {
 }
 
 TEST_F(HidrawTransfers, ReadsSeeOnlyTheControllersCollection) {
-  // A touch screen's interface: the digitizer's touch reports (id 1) share the node with the controller.
-  auto controller = NewController();
-  VirtualHidrawNode node = VirtualHidrawNode::For(controller, "hidraw1");
-  node.descriptor = DigitizerWithPushPop() + node.descriptor;
+  // A touch screen's interface: the digitizer's touch reports share the node with the controller.
+  ControllerDescription description;
+  description.touchCollectionIds = {0x01};
+  auto controller = std::make_shared<SimController>(description);
   directory().Remove("hidraw0");
-  directory().Add(node);
+  directory().Add(VirtualHidrawNode::For(controller, "hidraw1"));
   ASSERT_TRUE(Discover());
   EXPECT_EQ(slot_.caps().inputReportByteLength, 64);
 
   // The touches are queued ahead of the reply: without the filter the read would hand over a touch.
-  for (int i = 0; i < 3; ++i) directory().InjectInput("hidraw1", {0x01, 0x01, 0x10, 0x00, 0x20, 0x00});
+  controller->TouchScreen(3);
   const ReportBuffer query = BuildCommandPacket(CMD_QUERY_PARAMETERS);
   ASSERT_EQ(WriteReport(slot_.handle(), query.data(), 64), DEVICE_TRANSFER_OK);
   ReportBuffer reply{};
@@ -286,7 +284,7 @@ TEST_F(HidrawTransfers, AReadWaitingWhenTheCableIsPulledCompletesEmpty) {
 
 struct AccessCase {
   const char* name;
-  std::chrono::milliseconds deniedFor;
+  int deniedOpens;
   int openError;
   std::chrono::seconds age;
   bool found;
@@ -298,7 +296,7 @@ class FreshNodeAccess : public HidrawLink, public testing::WithParamInterface<Ac
 TEST_P(FreshNodeAccess, IsRetriedOnlyWhileTheNodeIsNew) {
   const AccessCase& c = GetParam();
   VirtualHidrawNode node = VirtualHidrawNode::For(NewController(), "hidraw0");
-  node.deniedFor = c.deniedFor;
+  node.deniedOpens = c.deniedOpens;
   node.openError = c.openError;
   node.age = c.age;
   directory().Add(node);
@@ -306,16 +304,15 @@ TEST_P(FreshNodeAccess, IsRetriedOnlyWhileTheNodeIsNew) {
   EXPECT_EQ(directory().openAttempts("hidraw0") > 1, c.retried);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HidrawLink, FreshNodeAccess,
-    testing::Values(
-        // udev is still granting the session access as we look.
-        AccessCase{"grantedWhileWeRetry", std::chrono::milliseconds(60), 0, std::chrono::seconds(0), true,
-                   true},
-        AccessCase{"neverGranted", {}, EACCES, std::chrono::seconds(0), false, true},
-        // A node that has refused us for an hour is not going to change its mind.
-        AccessCase{"oldAndRefusing", {}, EACCES, std::chrono::seconds(3600), false, false},
-        AccessCase{"busyIsNotRetried", {}, EBUSY, std::chrono::seconds(0), false, false}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(HidrawLink, FreshNodeAccess,
+                         testing::Values(
+                             // udev is still granting the session access as we look.
+                             AccessCase{"grantedWhileWeRetry", 2, 0, std::chrono::seconds(0), true, true},
+                             AccessCase{"neverGranted", 0, EACCES, std::chrono::seconds(0), false, true},
+                             // A node that has refused us for an hour is not going to change its mind.
+                             AccessCase{"oldAndRefusing", 0, EACCES, std::chrono::seconds(3600), false,
+                                        false},
+                             AccessCase{"busyIsNotRetried", 0, EBUSY, std::chrono::seconds(0), false, false}),
+                         CaseName());
 
 }  // namespace

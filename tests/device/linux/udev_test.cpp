@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <umockdev.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -32,10 +33,16 @@ class UdevTestbed : public testing::Test {
     if (testbed_) g_object_unref(testbed_);
   }
 
-  // A USB HID device with one hidraw node; returns the node's sysfs path.
-  std::string AddHidraw(const char* hidName, const char* uniq, const char* node, const char* devnum) {
-    gchar* hid =
-        umockdev_testbed_add_device(testbed_, "hid", hidName, nullptr, nullptr, "HID_UNIQ", uniq, nullptr);
+  // A HID device with one hidraw node, below `parent` when given; returns the node's sysfs path.
+  // `hidName` is the kernel's "bus:vendor:product.instance", as in 0003:1209:7A01.0001.
+  std::string AddHidraw(const char* hidName, const char* uniq, const char* node, const char* devnum,
+                        const char* parent = nullptr) {
+    unsigned bus = 0, vendor = 0, product = 0;
+    std::sscanf(hidName, "%x:%x:%x", &bus, &vendor, &product);
+    char hidId[32];
+    std::snprintf(hidId, sizeof hidId, "%04X:%08X:%08X", bus, vendor, product);
+    gchar* hid = umockdev_testbed_add_device(testbed_, "hid", hidName, parent, nullptr, "HID_ID", hidId,
+                                             "HID_UNIQ", uniq, nullptr);
     const std::string devname = std::string("/dev/") + node;
     gchar* hidraw = umockdev_testbed_add_device(testbed_, "hidraw", node, hid, "dev", devnum, nullptr,
                                                 "DEVNAME", devname.c_str(), nullptr);
@@ -68,13 +75,34 @@ TEST_F(UdevTestbed, ANodeWithoutADevnodeHasNoPath) {
   EXPECT_EQ(MakeUdevSource()->List(), (HidrawNodeList{"/dev/hidraw0", std::nullopt}));
 }
 
-TEST_F(UdevTestbed, FindsTheParentDevicesUniq) {
-  AddHidraw("0003:1209:7A01.0001", "TC-4070-000123", "hidraw0", "241:0");
-  AddHidraw("0003:046D:C52B.0002", "", "hidraw1", "241:1");
+TEST_F(UdevTestbed, DescribesTheDevicesAboveANode) {
+  // The longest serial a USB string descriptor carries, whole in the USB device's attribute; usbhid
+  // kept 63 bytes of it in the HID device's uniq.
+  const std::string serial(126, 'S');
+  const std::string uniq(63, 'S');
+  gchar* usb = umockdev_testbed_add_device(testbed_, "usb", "1-1", nullptr, "serial", serial.c_str(), nullptr,
+                                           "DEVTYPE", "usb_device", nullptr);
+  AddHidraw("0003:1209:7A01.0001", uniq.c_str(), "hidraw0", "241:0", usb);
+  g_free(usb);
+  // Over Bluetooth there is no USB device above the node.
+  AddHidraw("0005:046D:B023.0002", "aa:bb:cc:dd:ee:ff", "hidraw1", "241:1");
   const auto source = MakeUdevSource();
-  EXPECT_EQ(source->ParentUniq("/dev/hidraw0"), "TC-4070-000123");
-  EXPECT_EQ(source->ParentUniq("/dev/hidraw1"), "");
-  EXPECT_EQ(source->ParentUniq("/dev/hidraw9"), std::nullopt);
+
+  const HidrawNodeDevices usbNode = source->Devices("/dev/hidraw0");
+  ASSERT_TRUE(usbNode.ids);
+  EXPECT_EQ(usbNode.ids->vendorId, 0x1209);
+  EXPECT_EQ(usbNode.ids->productId, 0x7A01);
+  EXPECT_EQ(usbNode.hidUniq, uniq);
+  EXPECT_EQ(usbNode.usbSerial, serial);
+
+  const HidrawNodeDevices bluetoothNode = source->Devices("/dev/hidraw1");
+  ASSERT_TRUE(bluetoothNode.ids);
+  EXPECT_EQ(bluetoothNode.ids->vendorId, 0x046D);
+  EXPECT_EQ(bluetoothNode.hidUniq, "aa:bb:cc:dd:ee:ff");
+  EXPECT_EQ(bluetoothNode.usbSerial, std::nullopt);
+
+  const HidrawNodeDevices unknown = source->Devices("/dev/hidraw9");
+  EXPECT_FALSE(unknown.ids || unknown.hidUniq || unknown.usbSerial);
 }
 
 std::optional<std::uint32_t> NextNotice(HotplugMonitor& monitor) {

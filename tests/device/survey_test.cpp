@@ -1,0 +1,237 @@
+// What the command line and the panel learn of the interfaces beyond "found" or "not found": the
+// verdict on every interface, the controller a user chose, and a controller this user may not open.
+#include "device/survey.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/device/link_fixture.h"
+#include "tests/support/case_name.h"
+
+namespace {
+
+const std::uint16_t VID = CONTROLLER_VENDOR_ID;
+const std::uint16_t PID = CONTROLLER_PRODUCT_IDS[1];
+
+std::shared_ptr<SimController> ControllerWithSerial(std::u16string serial) {
+  ControllerDescription description;
+  description.serial = std::move(serial);
+  return std::make_shared<SimController>(description);
+}
+
+SimInterface Refusing(SimInterface interface, std::errc error) {
+  interface.openError = std::make_error_code(error);
+  return interface;
+}
+
+SimInterface WithCapsUnreadable(SimInterface interface) {
+  interface.capsReadable = false;
+  return interface;
+}
+
+SimInterface WithAttributesUnreadable(SimInterface interface) {
+  interface.attributesReadable = false;
+  return interface;
+}
+
+SimInterface WithPathUnreadable(SimInterface interface) {
+  interface.pathReadable = false;
+  return interface;
+}
+
+SimInterface WideOutput() {
+  ControllerDescription wide;
+  wide.outputReportLength = 65;
+  return SimInterface::For(std::make_shared<SimController>(wide));
+}
+
+// One interface of every kind discovery tells apart, in this order.
+std::vector<SimInterface> EveryKind(const std::shared_ptr<SimController>& controller) {
+  return {SimInterface::Decoy(0x046D, 0xC077),
+          WithPathUnreadable(SimInterface::Decoy(0x046D, 0xC078)),
+          Refusing(SimInterface::For(ControllerWithSerial(u"LOCKED")), std::errc::permission_denied),
+          WithAttributesUnreadable(SimInterface::Decoy(0x046D, 0xC079)),
+          WithCapsUnreadable(SimInterface::For(ControllerWithSerial(u"BLIND"))),
+          SimInterface::Decoy(VID, PID, 0x00FF, 0x0002),
+          WideOutput(),
+          SimInterface::For(controller)};
+}
+
+const std::vector<Verdict> EVERY_KIND_VERDICTS = {Verdict::OtherDevice,
+                                                  Verdict::PathUnreadable,
+                                                  Verdict::NotOpenable,
+                                                  Verdict::AttributesUnreadable,
+                                                  Verdict::CapabilitiesUnreadable,
+                                                  Verdict::OtherCollection,
+                                                  Verdict::OutputReportTooLong,
+                                                  Verdict::Controller};
+
+std::vector<Verdict> VerdictsOf(const std::vector<InterfaceVerdict>& interfaces) {
+  std::vector<Verdict> verdicts;
+  for (const InterfaceVerdict& seen : interfaces) verdicts.push_back(seen.verdict);
+  return verdicts;
+}
+
+class Survey : public testing::Test, protected LinkFixture {
+ protected:
+  void Add(const std::vector<SimInterface>& interfaces) {
+    for (const SimInterface& interface : interfaces) backend.Add(interface);
+  }
+};
+
+TEST_F(Survey, JudgesEveryInterfaceAndGoesOnWhereDiscoveryStops) {
+  Add(EveryKind(controller));
+  const std::optional<std::vector<InterfaceVerdict>> survey = SurveyInterfaces(backend);
+  ASSERT_TRUE(survey);
+  EXPECT_EQ(VerdictsOf(*survey), EVERY_KIND_VERDICTS);
+
+  const InterfaceVerdict& mouse = (*survey)[0];
+  EXPECT_EQ(mouse.path, "sim:0");
+  ASSERT_TRUE(mouse.ids && mouse.caps);
+  EXPECT_EQ(mouse.ids->vendorId, 0x046D);
+  EXPECT_EQ(mouse.caps->usagePage, 0x0001) << "a list shows every interface's usage";
+  EXPECT_EQ((*survey)[1].path, std::nullopt);
+  // Known only as the system lists it, with the reason it would not open.
+  const InterfaceVerdict& locked = (*survey)[2];
+  ASSERT_TRUE(locked.ids);
+  EXPECT_EQ(locked.ids->vendorId, VID);
+  EXPECT_EQ(locked.error, std::errc::permission_denied);
+  EXPECT_FALSE(locked.caps);
+  EXPECT_EQ((*survey)[7].caps->outputReportByteLength, 64);
+}
+
+// One judgement decides both: what discovery saw before it stopped is the survey's beginning.
+TEST_F(Survey, AgreesWithDiscoveryAsFarAsDiscoveryLooks) {
+  // Without the unreadable path and attributes, discovery goes all the way to the controller.
+  std::vector<SimInterface> interfaces = EveryKind(controller);
+  interfaces.erase(interfaces.begin() + 3);
+  interfaces.erase(interfaces.begin() + 1);
+  Add(interfaces);
+  ASSERT_TRUE(Discover());
+  const std::optional<std::vector<InterfaceVerdict>> survey = SurveyInterfaces(backend);
+  ASSERT_TRUE(survey);
+  EXPECT_EQ(VerdictsOf(slot.lastSearch()), VerdictsOf(*survey));
+  EXPECT_EQ(slot.lastSearch().size(), 6u);
+}
+
+TEST_F(Survey, DiscoveryRecordsWhereItStopped) {
+  Add(EveryKind(controller));
+  EXPECT_FALSE(Discover());
+  EXPECT_EQ(VerdictsOf(slot.lastSearch()),
+            (std::vector<Verdict>{Verdict::OtherDevice, Verdict::PathUnreadable}));
+}
+
+TEST_F(Survey, IsNoneWhenTheSetCannotBeHad) {
+  backend.SetEnumerationFails(true);
+  EXPECT_EQ(SurveyInterfaces(backend), std::nullopt);
+}
+
+struct RefusalCase {
+  const char* name;
+  std::vector<SimInterface> interfaces;
+  bool found;
+  bool accessRefused;
+};
+
+class AccessRefusal : public testing::TestWithParam<RefusalCase> {};
+
+// The panel tells "No device" from "there is a controller, but not for this user"; discovery itself
+// is unchanged and shows nothing.
+TEST_P(AccessRefusal, IsToldApartFromNoDevice) {
+  LinkFixture link;
+  for (const SimInterface& interface : GetParam().interfaces) link.backend.Add(interface);
+  EXPECT_EQ(link.Discover(), GetParam().found);
+  EXPECT_EQ(link.slot.accessRefused(), GetParam().accessRefused);
+  EXPECT_TRUE(link.messages.empty());
+}
+
+SimInterface AController() { return SimInterface::For(std::make_shared<SimController>()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Link, AccessRefusal,
+    testing::Values(
+        RefusalCase{"noDevice", {SimInterface::Decoy(0x046D, 0xC077)}, false, false},
+        RefusalCase{"permissionDenied", {Refusing(AController(), std::errc::permission_denied)}, false, true},
+        RefusalCase{
+            "notPermitted", {Refusing(AController(), std::errc::operation_not_permitted)}, false, true},
+        RefusalCase{
+            "busyIsNotARefusal", {Refusing(AController(), std::errc::device_or_resource_busy)}, false, false},
+        RefusalCase{"anotherDevicesRefusal",
+                    {Refusing(SimInterface::Decoy(0x046D, 0xC077), std::errc::permission_denied)},
+                    false,
+                    false},
+        RefusalCase{"anotherControllerOpens",
+                    {Refusing(AController(), std::errc::permission_denied), AController()},
+                    true,
+                    false}),
+    CaseName());
+
+TEST(AccessRefusalLifecycle, EndsWithTheNextDiscoveryThatFindsTheController) {
+  LinkFixture link;
+  SimInterface refused =
+      Refusing(SimInterface::For(link.controller, "sim:locked"), std::errc::permission_denied);
+  link.backend.Add(refused);
+  EXPECT_FALSE(link.Discover());
+  EXPECT_TRUE(link.slot.accessRefused());
+  link.backend.Add(SimInterface::For(link.controller, "sim:granted"));
+  EXPECT_TRUE(link.Discover());
+  EXPECT_FALSE(link.slot.accessRefused());
+}
+
+struct ChoiceCase {
+  const char* name;
+  ControllerChoice choice;
+  std::optional<std::string> path;  // of the controller opened; none: nothing satisfies the choice
+  bool accessRefused;
+};
+
+class Choices : public testing::TestWithParam<ChoiceCase> {};
+
+// Two controllers, one this user may not open between them, and an interface whose attributes
+// cannot be read ahead of them all, where the panel's discovery would give up.
+TEST_P(Choices, OpenTheFirstControllerThatSatisfiesEveryPart) {
+  const ChoiceCase& c = GetParam();
+  FakeClock clock;
+  auto first = ControllerWithSerial(u"TC-FIRST");
+  auto second = ControllerWithSerial(u"TC-SECOND");
+  SimBackend backend;
+  backend.Add(WithAttributesUnreadable(SimInterface::Decoy(0x046D, 0xC077)))
+      .Add(SimInterface::For(first))
+      .Add(Refusing(AController(), std::errc::permission_denied))
+      .Add(SimInterface::For(second));
+  const ChosenController chosen = OpenChosenController(backend, c.choice);
+  EXPECT_EQ(chosen.device != nullptr, c.path.has_value());
+  EXPECT_EQ(chosen.accessRefused, c.accessRefused);
+  if (!c.path) return;
+  EXPECT_EQ(chosen.path, *c.path);
+  EXPECT_EQ(chosen.caps.outputReportByteLength, 64);
+  LinkServices services;
+  services.clock = &clock;
+  ReportBuffer reply{};
+  EXPECT_TRUE(
+      SendRequest(services, chosen.device, chosen.caps, BuildCommandPacket(CMD_SAVE_PARAMETERS), reply));
+  const std::shared_ptr<SimController>& answered = *c.path == "sim:1" ? first : second;
+  EXPECT_EQ(answered->commands(), std::vector<std::uint8_t>{CMD_SAVE_PARAMETERS});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Link, Choices,
+    testing::Values(ChoiceCase{"any", {}, "sim:1", false},
+                    ChoiceCase{"bySerial", {"TC-SECOND", std::nullopt}, "sim:3", false},
+                    // The refused controller may be the one: the user is told so.
+                    ChoiceCase{"serialNowhere", {"TC-THIRD", std::nullopt}, std::nullopt, true},
+                    ChoiceCase{"byDevice", {std::nullopt, "sim:3"}, "sim:3", false},
+                    ChoiceCase{"refusedDevice", {std::nullopt, "sim:2"}, std::nullopt, true},
+                    ChoiceCase{"deviceThatIsNoController", {std::nullopt, "sim:0"}, std::nullopt, false},
+                    ChoiceCase{"absentDevice", {std::nullopt, "sim:9"}, std::nullopt, false},
+                    ChoiceCase{"serialAndDeviceDisagree", {"TC-FIRST", "sim:3"}, std::nullopt, false}),
+    CaseName());
+
+TEST(ChoiceWithoutInterfaces, OpensNothing) {
+  SimBackend backend;
+  backend.SetEnumerationFails(true);
+  const ChosenController chosen = OpenChosenController(backend, {});
+  EXPECT_EQ(chosen.device, nullptr);
+  EXPECT_FALSE(chosen.accessRefused);
+}
+
+}  // namespace
