@@ -20,8 +20,17 @@ struct Request {
   bool demo = false;
   std::string demoState;
   bool trace = false;
+  std::string serial;      // empty: not chosen by serial number
+  std::string devicePath;  // empty: not chosen by node
   Command command;
 };
+
+ControllerChoice ChoiceOf(const Request& request) {
+  ControllerChoice choice;
+  if (!request.serial.empty()) choice.serial = request.serial;
+  if (!request.devicePath.empty()) choice.devicePath = request.devicePath;
+  return choice;
+}
 
 const std::map<std::string, std::uint8_t> TOUCH_MODES = {
     {"mouse", TOUCH_MODE_MOUSE}, {"touch-screen", TOUCH_MODE_TOUCH_SCREEN}, {"auto", TOUCH_MODE_AUTO}};
@@ -49,6 +58,7 @@ class Grammar {
              "\nRun tactoractl --help for more information.\n";
     });
     AddGlobalOptions();
+    AddList();
     AddInfo();
     AddSet();
     AddReset();
@@ -66,8 +76,20 @@ class Grammar {
         ->option_text("FILE");
     app_.add_flag("--trace", request_.trace,
                   "Print every frame to standard error as it goes: '>' written, '<' read, bytes in hex");
-    // Options to choose among several controllers (by serial number, by hidraw node) are to come
-    // here; until then the first controller found is the one.
+    // An empty value (an unset variable in a script) must not quietly mean "the first controller".
+    app_.add_option("--serial", request_.serial, "Use the controller with this serial number")
+        ->option_text("SERIAL")
+        ->check(NotEmpty());
+    app_.add_option("--device", request_.devicePath, "Use the controller at this hidraw node")
+        ->option_text("/dev/hidrawN")
+        ->check(NotEmpty());
+  }
+
+  void AddList() {
+    CLI::App* list = app_.add_subcommand(
+        "list", "List every HID interface with what discovery made of it; the controller, or why not");
+    list->add_flag("--json", listJson_, "Print one JSON array, an object per interface");
+    On(list, [this](const CommandContext& c) { return ListCommand(c, listJson_); });
   }
 
   void AddInfo() {
@@ -149,6 +171,11 @@ class Grammar {
     On(restore, [this](const CommandContext& c) { return RestoreCommand(c, restoreFile_); });
   }
 
+  static CLI::Validator NotEmpty() {
+    return CLI::Validator([](const std::string& value) { return value.empty() ? "must not be empty" : ""; },
+                          "", "not empty");
+  }
+
   // The one value of `sub`: on or off.
   static void Switch(CLI::App& sub, std::string& value) {
     OneOf(sub, "SWITCH", value, "On or off", {"on", "off"});
@@ -164,6 +191,7 @@ class Grammar {
   CLI::App app_{"Sets up the USB touch-screen controller from the command line: no display needed.",
                 PROGRAM_NAME};
   bool json_ = false;
+  bool listJson_ = false;
   std::string touchMode_;
   std::string rightClick_;
   int delay_ = 0;
@@ -216,8 +244,8 @@ int Run(const Request& request, const CliEnvironment& environment) {
       request.trace ? TraceTransfers(controllers.backend(), trace) : nullptr;
   const LinkServices services{
       &environment.clock, [&environment](const std::string& text, MessageIcon) { Tell(environment, text); }};
-  const int status = request.command(
-      {services, traced ? *traced : controllers.backend(), environment.in, environment.out, environment.err});
+  const int status = request.command({services, traced ? *traced : controllers.backend(), environment.in,
+                                      environment.out, environment.err, ChoiceOf(request)});
   return status == EX_OK && stateLost ? EX_IOERR : status;
 }
 

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <variant>
 
+#include "cli/interface_list.h"
 #include "cli/settings_document.h"
 #include "control/restore.h"
 #include "device/link.h"
@@ -19,19 +20,59 @@ namespace {
 
 std::ostream& Say(const CommandContext& context) { return context.err << PROGRAM_NAME << ": "; }
 
-void SayNoController(const CommandContext& context) {
+// What a user who may not open the controller's node can do about it.
+constexpr char ACCESS_FIX[] =
+    "install the udev rule (see \"Real controller\" in the README) and, when logged in over\n"
+    "SSH, be a member of the plugdev group.";
+
+void SayNoController(const CommandContext& context, bool accessRefused) {
+  if (accessRefused) {
+    Say(context) << "a controller is attached, but this user may not open its hidraw node:\n"
+                 << ACCESS_FIX << "\n";
+    return;
+  }
   Say(context) << "no controller found. Check that it is plugged in and that you may open its hidraw node:\n"
-                  "install the udev rule (see \"Real controller\" in the README) and, when logged in over\n"
-                  "SSH, be a member of the plugdev group. To try tactoractl without hardware, add --demo.\n";
+               << ACCESS_FIX << " To try tactoractl without hardware, add --demo.\n";
 }
 
-// The controller that discovery finds first, exactly as the panel takes it. (Choosing among
-// several, by serial number or by hidraw node, is to come here.) Nothing follows arrivals and
-// removals, so there is nothing to register for.
+void SayNoChosenController(const CommandContext& context, bool accessRefused) {
+  const ControllerChoice& choice = context.choice;
+  std::ostream& say = Say(context);
+  if (accessRefused && choice.devicePath) {
+    say << "this user may not open " << *choice.devicePath << ":\n" << ACCESS_FIX << "\n";
+    return;
+  }
+  say << "no controller";
+  if (choice.serial) say << " with serial number " << *choice.serial;
+  if (choice.devicePath) say << " at " << *choice.devicePath;
+  if (accessRefused) {
+    // Its serial number cannot be read without opening it.
+    say << " that this user may open. Another controller is attached\nthat may be the one: " << ACCESS_FIX
+        << "\n";
+    return;
+  }
+  say << ". Run tactoractl list to see the interfaces there are.\n";
+}
+
+bool ControllerChosen(const ControllerChoice& choice) { return choice.serial || choice.devicePath; }
+
+// The controller the user chose by serial number or by node.
+std::optional<ControllerLink> OpenChosen(const CommandContext& context) {
+  const ChosenController chosen = OpenChosenController(context.backend, context.choice);
+  if (!chosen.device) {
+    SayNoChosenController(context, chosen.accessRefused);
+    return std::nullopt;
+  }
+  return ControllerLink{context.services, chosen.device, chosen.caps};
+}
+
+// The controller that the user chose, or else the first that discovery finds, exactly as the panel
+// takes it. Nothing follows arrivals and removals, so there is nothing to register for.
 std::optional<ControllerLink> OpenController(const CommandContext& context, DeviceSlot& slot) {
+  if (ControllerChosen(context.choice)) return OpenChosen(context);
   if (!FindAndOpenDevice(
           context.backend, slot, [] { return true; }, context.services.showMessage)) {
-    SayNoController(context);
+    SayNoController(context, slot.accessRefused());
     return std::nullopt;
   }
   return ControllerLink{context.services, slot.handle(), slot.caps()};
@@ -108,7 +149,7 @@ int Reported(const CommandContext& context, const SettingOutcome& outcome) {
   return EX_IOERR;
 }
 
-// Runs `use` on the first controller found.
+// Runs `use` on the controller chosen, or the first found.
 template <typename Use>
 int OnController(const CommandContext& context, Use use) {
   DeviceSlot slot;
@@ -218,6 +259,26 @@ int ReportedRestore(const CommandContext& context, const SettingOutcome& outcome
 }
 
 }  // namespace
+
+int ListCommand(const CommandContext& context, bool json) {
+  const std::optional<std::vector<InterfaceVerdict>> interfaces = SurveyInterfaces(context.backend);
+  if (!interfaces) {
+    Say(context)
+        << "the system's list of HID interfaces cannot be read. Check that /dev and /sys are there.\n";
+    return EX_UNAVAILABLE;
+  }
+  if (json) {
+    context.out << InterfaceDocument(*interfaces) << "\n";
+  } else {
+    for (const InterfaceVerdict& seen : *interfaces) context.out << InterfaceLine(seen) << "\n";
+  }
+  const bool found = std::any_of(interfaces->begin(), interfaces->end(), [](const InterfaceVerdict& seen) {
+    return seen.verdict == Verdict::Controller;
+  });
+  if (found) return EX_OK;
+  SayNoController(context, std::any_of(interfaces->begin(), interfaces->end(), ControllerRefused));
+  return EX_UNAVAILABLE;
+}
 
 int ShowInfo(const CommandContext& context, bool json) {
   return OnController(context, [&](const ControllerLink& link) {

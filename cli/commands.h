@@ -11,6 +11,7 @@
 #include "control/settings.h"
 #include "device/hid_transport.h"
 #include "device/link.h"
+#include "device/survey.h"
 
 // The program's name, before each of its messages.
 constexpr char PROGRAM_NAME[] = "tactoractl";
@@ -23,11 +24,15 @@ struct CommandContext {
   std::istream& in;
   std::ostream& out;
   std::ostream& err;
+  // Which controller: by default the first that discovery finds, as the panel takes it.
+  ControllerChoice choice = {};
 };
 
 // The name that stands for standard input or output in place of a file.
 constexpr char STANDARD_STREAM[] = "-";
 
+// Every HID interface with discovery's verdict on it; EX_OK when one of them is a controller.
+int ListCommand(const CommandContext& context, bool json);
 int ShowInfo(const CommandContext& context, bool json);
 int SetTouchModeCommand(const CommandContext& context, std::uint8_t touchMode);
 // Switched on with delay position `delay`, or with the delay the panel would send: the current one

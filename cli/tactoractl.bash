@@ -3,21 +3,27 @@
 
 _tactoractl() {
   local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
-  local options="--demo --demo-state --trace --help --version"
+  local options="--demo --demo-state --trace --serial --device --help --version"
   case $prev in
     --demo-state)
       compopt -o filenames 2>/dev/null
       mapfile -t COMPREPLY < <(compgen -f -- "$cur")
       return
       ;;
-    --delay) return ;;  # a number, 0 to 100
+    --device)
+      # A hidraw node: /dev/hidraw* until the user types another path.
+      compopt -o filenames 2>/dev/null
+      mapfile -t COMPREPLY < <(compgen -f -- "${cur:-/dev/hidraw}")
+      return
+      ;;
+    --delay | --serial) return ;;  # a number, 0 to 100; a serial number
   esac
 
   # The words of the command so far, without the options and their values.
   local command=() i
   for ((i = 1; i < COMP_CWORD; i++)); do
     case ${COMP_WORDS[i]} in
-      --demo-state | --delay) ((i++)) ;;
+      --demo-state | --delay | --serial | --device) ((i++)) ;;
       -*) ;;
       *) command+=("${COMP_WORDS[i]}") ;;
     esac
@@ -25,8 +31,8 @@ _tactoractl() {
 
   local candidates=""
   case "${command[*]}" in
-    "") candidates="info set reset backup restore" ;;
-    info) candidates="--json" ;;
+    "") candidates="list info set reset backup restore" ;;
+    list | info) candidates="--json" ;;
     set) candidates="touch-mode right-click delay mirror-x mirror-y swap" ;;
     "set touch-mode") candidates="mouse touch-screen auto" ;;
     "set right-click" | "set mirror-x" | "set mirror-y" | "set swap") candidates="on off" ;;

@@ -29,17 +29,19 @@ expect() {  # command line, what it must offer
 # The subcommands listed in a help text.
 listed() { "$ctl" "$@" --help | sed -n '/^Subcommands:/,$p' | awk 'NF && !/:$/ {print $1}' | sort | xargs; }
 
-expect "tactoractl " "$(echo backup info reset restore set)"
+expect "tactoractl " "$(echo backup info list reset restore set)"
 expect "tactoractl s" "set"
 expect "tactoractl re" "reset restore"
 expect "tactoractl set " "delay mirror-x mirror-y right-click swap touch-mode"
 expect "tactoractl set touch-mode " "auto mouse touch-screen"
 expect "tactoractl --demo set swap o" "off on"
 expect "tactoractl --demo-state demo.json set mirror-y " "off on"
-expect "tactoractl set right-click on --d" "--delay --demo --demo-state"
+expect "tactoractl set right-click on --d" "--delay --demo --demo-state --device"
 expect "tactoractl set right-click on --delay 40 --t" "--trace"
 expect "tactoractl info --j" "--json"
-expect "tactoractl --" "--demo --demo-state --help --trace --version"
+expect "tactoractl --" "--demo --demo-state --device --help --serial --trace --version"
+expect "tactoractl --serial TC-1 l" "list"
+expect "tactoractl list --j" "--json"
 expect "tactoractl backup -" "-"
 
 # In step with the program: the same commands as its help lists.

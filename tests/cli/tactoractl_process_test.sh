@@ -66,6 +66,19 @@ run --demo-state "$state" set delay 40
 expect_status 64
 expect_err "tactoractl set right-click on --delay 40"
 
+# The demo controller listed, and chosen by its serial number; nothing else is there to choose.
+run --demo --trace list
+expect_status 0
+grep -qE '^[^ ]+ +1209:7a0[1-4] +00ff:0001 +controller$' "$work/out" || fail "the demo controller is not listed"
+grep -q '^[<>]' "$work/err" && fail "listing sent frames"
+run --demo info
+serial=$(sed -n 's/^Serial number: *//p' "$work/out")
+run --demo --serial "$serial" info
+expect_status 0
+run --demo --serial "NOT-$serial" info
+expect_status 69
+expect_err "no controller with serial number NOT-$serial"
+
 # Usage errors, help and version.
 run --demo set swap sideways
 expect_status 64

@@ -223,8 +223,8 @@ TEST_F(Tactoractl, HelpAndVersionPrintAndSucceedWithoutAController) {
   EXPECT_EQ(out(), std::string("tactoractl ") + TACTORA_VERSION + "\n");
 
   ASSERT_EQ(Run({"--help"}), EX_OK);
-  for (const char* word :
-       {"info", "set", "reset", "backup", "restore", "--demo", "--demo-state", "--trace", "--version"})
+  for (const char* word : {"list", "info", "set", "reset", "backup", "restore", "--demo", "--demo-state",
+                           "--trace", "--serial", "--device", "--version"})
     EXPECT_NE(out().find(word), std::string::npos) << word;
   ASSERT_EQ(Run({"set", "--help"}), EX_OK);
   for (const char* word : {"touch-mode", "right-click", "delay", "mirror-x", "mirror-y", "swap"})
@@ -459,6 +459,164 @@ TEST_F(Tactoractl, TheTraceShowsEveryFrameBothWays) {
   for (std::string line; std::getline(lines, line);) trace.push_back(line.substr(0, 26));
   EXPECT_EQ(trace, (std::vector<std::string>{"> 5A 58 00 01 00 00 00 B3 ", "< A5 58 00 00 00 00 00 00 ",
                                              "> 5A 70 00 00 00 00 00 CA", "< A5 70 00 00 00 00 00 00 "}));
+}
+
+}  // namespace
+
+namespace {
+
+// The fixture's controller (sim:0, serial TC-4070-000123) among a mouse, a second controller at
+// /dev/hidraw7 and, with refused(), a third that this user may not open.
+class Choosing : public Tactoractl {
+ protected:
+  Choosing() {
+    ControllerDescription second = ThirtyThreeByteReports();
+    second.serial = u"TC-4070-000777";
+    other = std::make_shared<SimController>(std::move(second), clock);
+    backend.Add(SimInterface::Decoy(0x046D, 0xC52B));
+    backend.Add(SimInterface::For(other, "/dev/hidraw7"));
+  }
+  void AddRefusedController() {
+    SimInterface refused =
+        SimInterface::For(std::make_shared<SimController>(ThirtyThreeByteReports(), clock), "/dev/hidraw9");
+    refused.openError = std::make_error_code(std::errc::permission_denied);
+    backend.Add(std::move(refused));
+  }
+
+  std::shared_ptr<SimController> other;
+};
+
+TEST_F(Choosing, ListNamesEveryInterfaceAndWhatDiscoveryMadeOfIt) {
+  AddRefusedController();
+  ASSERT_EQ(Run({"list"}), EX_OK) << err();
+  EXPECT_EQ(
+      out(),
+      "sim:0            1209:7a01  00ff:0001  controller\n"
+      "sim:1            046d:c52b  0001:0002  other device\n"
+      "/dev/hidraw7     1209:7a01  00ff:0001  controller\n"
+      "/dev/hidraw9     1209:7a01  -          not openable (Permission denied: this user may not open the "
+      "controller; install the udev rule (see \"Real controller\" in the README))\n");
+  EXPECT_EQ(err(), "");
+  // Listing sends nothing to any controller.
+  EXPECT_TRUE(controller->frames().empty());
+}
+
+TEST_F(Choosing, ListAsJsonHasTheNumbersAndTheReason) {
+  AddRefusedController();
+  ASSERT_EQ(Run({"list", "--json"}), EX_OK) << err();
+  const Json list = Json::parse(out());
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_EQ(list[0], Json::parse(R"({"path": "sim:0", "vendor_id": 4617, "product_id": 31233,
+                                     "usage_page": 255, "usage": 1, "verdict": "controller"})"));
+  EXPECT_EQ(list[1]["usage_page"], 1);
+  EXPECT_EQ(list[3]["usage_page"], nullptr);
+  EXPECT_EQ(list[3]["verdict"], "not openable");
+  EXPECT_EQ(list[3]["reason"].get<std::string>().rfind("Permission denied: this user may not open", 0), 0u);
+}
+
+TEST_F(Choosing, ListWithoutAControllerSaysWhyAndFails) {
+  controller->Unplug();
+  other->Unplug();
+  AddRefusedController();
+  EXPECT_EQ(Run({"list"}), EX_UNAVAILABLE);
+  EXPECT_NE(out().find("/dev/hidraw9"), std::string::npos) << out();
+  EXPECT_NE(err().find("a controller is attached, but this user may not open its hidraw node"),
+            std::string::npos)
+      << err();
+}
+
+struct ChoiceCase {
+  std::string name;
+  std::vector<std::string> choice;
+  bool firstAnswers;  // the fixture's own controller, rather than the one at /dev/hidraw7
+};
+
+class ChoosingBy : public Choosing, public testing::WithParamInterface<ChoiceCase> {};
+
+// Only the chosen controller is asked anything.
+TEST_P(ChoosingBy, TalksToTheChosenControllerOnly) {
+  std::vector<std::string> arguments = GetParam().choice;
+  arguments.push_back("info");
+  ASSERT_EQ(Run(arguments), EX_OK) << err();
+  const bool first = GetParam().firstAnswers;
+  EXPECT_EQ(controller->frames().size(), first ? 1u : 0u);
+  EXPECT_EQ(other->frames().size(), first ? 0u : 1u);
+  EXPECT_NE(out().find(first ? "TC-4070-000123" : "TC-4070-000777"), std::string::npos) << out();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, ChoosingBy,
+    testing::Values(ChoiceCase{"Default", {}, true},
+                    ChoiceCase{"BySerial", {"--serial", "TC-4070-000777"}, false},
+                    ChoiceCase{"ByNode", {"--device", "/dev/hidraw7"}, false},
+                    ChoiceCase{
+                        "BySerialAndNode", {"--serial", "TC-4070-000777", "--device", "/dev/hidraw7"}, false},
+                    ChoiceCase{"FirstBySerial", {"--serial", "TC-4070-000123"}, true}),
+    CaseName());
+
+struct MissCase {
+  std::string name;
+  std::vector<std::string> arguments;
+  int status;
+  std::string says;
+};
+
+class ChoosingNothing : public Choosing, public testing::WithParamInterface<MissCase> {};
+
+TEST_P(ChoosingNothing, SaysWhatWasNotThereAndSendsNothing) {
+  AddRefusedController();
+  EXPECT_EQ(Run(GetParam().arguments), GetParam().status);
+  EXPECT_NE(err().find(GetParam().says), std::string::npos) << err();
+  EXPECT_TRUE(controller->frames().empty());
+  EXPECT_TRUE(other->frames().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, ChoosingNothing,
+    testing::Values(
+        MissCase{"UnknownSerial",
+                 {"--serial", "NOPE", "set", "swap", "on"},
+                 EX_UNAVAILABLE,
+                 "no controller with serial number NOPE that this user may open. Another controller is "
+                 "attached\nthat may be the one: install the udev rule"},
+        MissCase{"UnknownNode",
+                 {"--device", "/dev/hidraw3", "info"},
+                 EX_UNAVAILABLE,
+                 "no controller at /dev/hidraw3."},
+        MissCase{
+            "NodeNotAController", {"--device", "sim:1", "info"}, EX_UNAVAILABLE, "no controller at sim:1."},
+        MissCase{"SerialAndNodeDisagree",
+                 {"--serial", "TC-4070-000123", "--device", "/dev/hidraw7", "info"},
+                 EX_UNAVAILABLE,
+                 "no controller with serial number TC-4070-000123 at /dev/hidraw7."},
+        MissCase{"RefusedNode",
+                 {"--device", "/dev/hidraw9", "info"},
+                 EX_UNAVAILABLE,
+                 "this user may not open /dev/hidraw9:\ninstall the udev rule"},
+        MissCase{"EmptySerial", {"--serial", "", "info"}, EX_USAGE, "--serial"}),
+    CaseName());
+
+TEST_F(Choosing, AControllerThisUserMayNotOpenIsNamedAsSuch) {
+  controller->Unplug();
+  other->Unplug();
+  AddRefusedController();
+  EXPECT_EQ(Run({"info"}), EX_UNAVAILABLE);
+  EXPECT_NE(
+      err().find(
+          "a controller is attached, but this user may not open its hidraw node:\ninstall the udev rule"),
+      std::string::npos)
+      << err();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Choosing, AnUnknownSerialSendsToListTheInterfaces) {
+  EXPECT_EQ(Run({"--serial", "NOPE", "info"}), EX_UNAVAILABLE);
+  EXPECT_EQ(err(),
+            "tactoractl: no controller with serial number NOPE. Run tactoractl list to see the interfaces "
+            "there are.\n");
 }
 
 }  // namespace
