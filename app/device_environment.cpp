@@ -34,6 +34,8 @@ class DemoEnvironment final : public DeviceEnvironment {
   }
 
   void Attach(CTactoraDlg& panel) override {
+    // So that no screenshot of demo mode can pass for a real unit's panel.
+    panel.ShowNote(QObject::tr("Demo mode: the controller is simulated"));
     QMenu* menu = panel.windowMenu();
     QAction* first = menu->actions().value(0);
     QAction* unplug = new QAction(QObject::tr("&Unplug controller"), menu);

@@ -15,7 +15,8 @@ namespace {
 const ControlTemplate ABOUT_TEMPLATE[] = {
     {0, "", ControlKind::Icon, "", {14, 14, 20, 20}, false},
     {IDC_VERSION_TEXT, "IDC_VERSION_TEXT", ControlKind::Text, "", {42, 14, 114, 8}, false},
-    {0, "", ControlKind::Text, "Copyright (C) The Tactora authors", {42, 34, 114, 8}, false},
+    // Its descenders reach below the top of the OK button: the line ends short of the button.
+    {0, "", ControlKind::Text, "\u00A9 The Tactora authors", {42, 34, 68, 8}, false},
     {IDOK, "IDOK", ControlKind::DefaultPushButton, "OK", {113, 41, 50, 14}, true},
     // As wide as the version line: at 104 units the build time would be cut off.
     {IDC_BUILD_TEXT, "IDC_BUILD_TEXT", ControlKind::Text, "Static", {42, 24, 114, 8}, false},

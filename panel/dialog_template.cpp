@@ -1,11 +1,14 @@
 #include "panel/dialog_template.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include "panel/dialog_units.h"
 
@@ -13,6 +16,20 @@ namespace {
 
 // A trackbar pages by a fifth of its range.
 constexpr int TRACKBAR_DEFAULT_PAGE = TRACKBAR_DEFAULT_MAX / 5;
+
+// A template's group box frame runs through the middle of its title, so the frame's top lies half
+// a line below the box's top. The application's style (Fusion) draws the title above the frame
+// instead, a whole line down; Qt's Windows style draws it on the line. One instance serves every
+// group box for as long as the application runs. A Qt built without that style has none to give,
+// and the boxes keep the application's style.
+QStyle* TitleOnFrameStyle() {
+  static QStyle* const style = [] {
+    QStyle* windows = QStyleFactory::create(QStringLiteral("Windows"));
+    if (windows) windows->setParent(QCoreApplication::instance());
+    return windows;
+  }();
+  return style;
+}
 
 QLabel* MakeLabel(const ControlTemplate& control, Qt::Alignment alignment) {
   auto* label = new QLabel(QString::fromUtf8(control.caption));
@@ -41,15 +58,24 @@ QWidget* MakeControl(const ControlTemplate& control) {
       slider->setTickPosition(QSlider::NoTicks);
       return slider;
     }
-    case ControlKind::PushButton:
-      return new QPushButton(caption);
+    case ControlKind::PushButton: {
+      // In a dialog Qt makes every auto-default push button the default while it has the focus,
+      // and leaves the last one drawn as the default once the focus has moved on. A template's
+      // plain push button never is one, and its dialog presses it on Enter while it has the focus.
+      auto* button = new QPushButton(caption);
+      button->setAutoDefault(false);
+      return button;
+    }
     case ControlKind::DefaultPushButton: {
       auto* button = new QPushButton(caption);
       button->setDefault(true);
       return button;
     }
-    case ControlKind::GroupBox:
-      return new QGroupBox(caption);
+    case ControlKind::GroupBox: {
+      auto* box = new QGroupBox(caption);
+      box->setStyle(TitleOnFrameStyle());
+      return box;
+    }
   }
   return nullptr;
 }

@@ -16,7 +16,7 @@ enum class ControlKind {
   RadioButton,        // automatic radio button
   CheckBox,           // automatic check box
   Trackbar,           // horizontal slider, range 0..100, no tick marks
-  PushButton,         //
+  PushButton,         // takes Enter only while it has the focus
   DefaultPushButton,  // pressed by Enter wherever the focus is
   GroupBox,           // titled frame drawn behind the controls it surrounds
 };

@@ -48,12 +48,19 @@ const ControlTemplate PANEL_TEMPLATE[] = {
     {IDC_SLOW_LABEL, "IDC_SLOW_LABEL", ControlKind::Text, "Slow", {96, 156, 16, 8}, false},
 };
 constexpr QSize PANEL_SIZE{260, 185};
+// A line of the panel's own, in the strip below the template's group boxes and as wide as they span.
+const ControlTemplate NOTE_LINE[] = {{0, "", ControlKind::CenteredText, "", {21, 171, 219, 8}, false}};
 
 // A controller model that has no touch-mode choice.
 constexpr char MODEL_WITHOUT_TOUCH_MODES[] = "KTA407M21W-05-QPZ";
 
 constexpr std::int32_t TOUCH_MODE_LOW = 0;
 constexpr std::int32_t TOUCH_MODE_HIGH = 2;
+
+bool IsEnterKey(const QEvent& event) {
+  const int key = static_cast<const QKeyEvent&>(event).key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 // Serial numbers of fully featured controllers carry at least two "-".
 bool HasTwoDashes(const std::string& serial) {
@@ -75,11 +82,20 @@ CTactoraDlg::CTactoraDlg(HidBackend& backend, std::function<bool()> registerForN
                  }} {
   setWindowTitle(QStringLiteral("Tactora"));
   setFont(DialogFont());
-  CreateControls(*this, PANEL_TEMPLATE);
+  for (QWidget* control : CreateControls(*this, PANEL_TEMPLATE)) control->installEventFilter(this);
   SetTemplateSize(*this, PANEL_SIZE);
   m_sliderDelay = qobject_cast<QSlider*>(GetDlgItem(IDC_DELAY_SLIDER));
+  // The slider has no caption of its own; screen readers name it after the label above it.
+  qobject_cast<QLabel*>(GetDlgItem(IDC_DELAY_LABEL))->setBuddy(m_sliderDelay);
   CreateWindowMenu();
   ConnectHandlers();
+}
+
+void CTactoraDlg::ShowNote(const QString& text) {
+  QWidget* line = CreateControls(*this, NOTE_LINE).front();
+  qobject_cast<QLabel*>(line)->setText(text);
+  line->installEventFilter(this);
+  line->show();
 }
 
 void CTactoraDlg::CreateWindowMenu() {
@@ -255,8 +271,8 @@ void CTactoraDlg::SelectTouchMode(int index) {
 }
 
 void CTactoraDlg::keyPressEvent(QKeyEvent* event) {
-  // A focused push button takes Enter itself; anywhere else Enter is the OK command.
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+  // Enter on a focused push button presses it (eventFilter); anywhere else it is the OK command.
+  if (IsEnterKey(*event)) {
     OnOK();
     return;
   }
@@ -269,16 +285,6 @@ void CTactoraDlg::OnOK() {
 
 void CTactoraDlg::reject() { OnCancelCommand(); }
 
-void CTactoraDlg::setVisible(bool visible) {
-  QDialog::setVisible(visible);
-  // Showing a dialog makes its first push button the default, and the panel has none. A focused
-  // push button still takes Enter, and shows it, while it has the focus.
-  if (!visible) return;
-  for (QPushButton* button : findChildren<QPushButton*>()) {
-    if (!button->hasFocus()) button->setDefault(false);
-  }
-}
-
 void CTactoraDlg::OnCancelCommand() { QDialog::reject(); }
 
 bool CTactoraDlg::focusNextPrevChild(bool next) {
@@ -287,6 +293,26 @@ bool CTactoraDlg::focusNextPrevChild(bool next) {
 }
 
 void CTactoraDlg::contextMenuEvent(QContextMenuEvent* event) { m_windowMenu->exec(event->globalPos()); }
+
+bool CTactoraDlg::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ContextMenu:
+      // A disabled control swallows the context-menu event, and in the No device state most of
+      // the panel is disabled: each control hands it to the panel instead, enabled or not.
+      contextMenuEvent(static_cast<QContextMenuEvent*>(event));
+      return true;
+    case QEvent::KeyPress:
+      // Keys go to the control with the focus. No push button is the default, so a push button
+      // leaves Enter alone: it is pressed here.
+      if (auto* button = qobject_cast<QPushButton*>(watched); button && IsEnterKey(*event)) {
+        button->click();
+        return true;
+      }
+      return false;
+    default:
+      return false;
+  }
+}
 
 void CTactoraDlg::OnSysCommand(unsigned nID, std::intptr_t) {
   if ((nID & SC_COMMAND_MASK) == IDM_ABOUTBOX) {

@@ -49,8 +49,11 @@ class CTactoraDlg : public QDialog {
   HidCaps caps() const { return m_device.caps(); }
   const LinkServices& linkServices() const { return m_services; }
   QWidget* GetDlgItem(int id) const;
-  // The panel's stand-in for the window menu: right-click on the panel or the Menu key.
+  // The panel's stand-in for the window menu: right-click anywhere on the panel, or the Menu key.
   QMenu* windowMenu() const { return m_windowMenu; }
+  // Shows `text` on a line of its own below the template's controls: what the panel has to say
+  // about where its controller comes from (demo mode).
+  void ShowNote(const QString& text);
   // Lets a press on the calibration screen stand in for a finger (demo mode).
   void SetCalibrationFinger(CCalibrationDlg::FingerHandler finger) {
     m_calibrationFinger = std::move(finger);
@@ -81,8 +84,8 @@ class CTactoraDlg : public QDialog {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void reject() override;
-  void setVisible(bool visible) override;
   bool focusNextPrevChild(bool next) override;
 
  private:

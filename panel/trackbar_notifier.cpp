@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QSlider>
+#include <QWheelEvent>
 #include <optional>
 #include <utility>
 
@@ -60,6 +61,9 @@ std::optional<QAbstractSlider::SliderAction> TrackbarAction(int key) {
   }
 }
 
+// One notch of a mouse wheel, in the eighths of a degree of QWheelEvent::angleDelta.
+constexpr int WHEEL_NOTCH = 120;
+
 }  // namespace
 
 TrackbarNotifier::TrackbarNotifier(QSlider* slider) : QObject(slider), slider_(slider) {
@@ -83,6 +87,29 @@ void TrackbarNotifier::OnMouseRelease() {
   emit scrolled(TB_ENDTRACK, slider_->sliderPosition());
 }
 
+bool TrackbarNotifier::OnWheel(QWheelEvent& wheel) {
+  // A trackbar hears the wheel only while it has the focus, so turning the wheel on the way past
+  // changes no setting.
+  if (!slider_->hasFocus()) {
+    wheel.ignore();
+    return true;
+  }
+  // A notch away from the user moves one line towards the minimum, as Up does, and a notch
+  // towards the user one line towards the maximum, as Down does. Horizontal wheels give their
+  // turn in x. Where the system inverts the deltas ("natural" scrolling), inverted() says so, and
+  // a slider follows the wheel itself (QWheelEvent::inverted()). Fine-grained wheels add up to
+  // whole notches.
+  const QPoint angle = wheel.angleDelta();
+  const int turn = angle.y() != 0 ? angle.y() : angle.x();
+  wheelAngle_ += wheel.inverted() ? -turn : turn;
+  for (; wheelAngle_ >= WHEEL_NOTCH; wheelAngle_ -= WHEEL_NOTCH)
+    slider_->triggerAction(QAbstractSlider::SliderSingleStepSub);
+  for (; wheelAngle_ <= -WHEEL_NOTCH; wheelAngle_ += WHEEL_NOTCH)
+    slider_->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  wheel.accept();
+  return true;
+}
+
 bool TrackbarNotifier::eventFilter(QObject* watched, QEvent* event) {
   // A disabled slider takes no input, though its event filters still see some.
   if (watched != slider_ || !slider_->isEnabled()) return false;
@@ -100,6 +127,8 @@ bool TrackbarNotifier::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
       break;
+    case QEvent::Wheel:
+      return OnWheel(*static_cast<QWheelEvent*>(event));
     case QEvent::KeyRelease: {
       const auto* key = static_cast<QKeyEvent*>(event);
       if (!key->isAutoRepeat() && IsTrackbarKey(key->key()))

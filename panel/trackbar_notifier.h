@@ -7,6 +7,7 @@
 #include <QObject>
 
 class QSlider;
+class QWheelEvent;
 
 // Trackbar notification codes.
 constexpr int TB_LINEUP = 0;
@@ -26,8 +27,9 @@ class TrackbarNotifier : public QObject {
 
  signals:
   // Only the user's operation raises it: a line, page, home or end move, every step of a drag,
-  // the thumb position when a drag ends, and end-of-tracking on releasing the key or button.
-  // Positions set by the program raise nothing.
+  // the thumb position when a drag ends, end-of-tracking on releasing the key or button, and a
+  // line move for each notch of the wheel over the focused slider. Positions set by the program
+  // raise nothing.
   void scrolled(int code, int position);
 
  protected:
@@ -36,8 +38,10 @@ class TrackbarNotifier : public QObject {
  private:
   void OnAction(int action);
   void OnMouseRelease();
+  bool OnWheel(QWheelEvent& wheel);
 
   QSlider* slider_;
   bool mouseDown_ = false;      // a mouse button went down on the slider
   bool mouseTracking_ = false;  // ... and grabbed the thumb or paged it
+  int wheelAngle_ = 0;          // wheel turned short of a whole notch, in eighths of a degree
 };

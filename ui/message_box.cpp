@@ -1,6 +1,8 @@
 #include "ui/message_box.h"
 
 #include <QMessageBox>
+#include <QScreen>
+#include <QShowEvent>
 #include <utility>
 
 #include "ui/app_name.h"
@@ -8,9 +10,28 @@
 
 namespace {
 
+// A box is centred over its owner, but one raised while its owner is being initialised comes
+// before the owner is on the screen, when the owner still stands at the screen's top-left corner:
+// that box goes to the middle of the screen, where the owner (the panel) then opens too.
+class AppBox final : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    const QWidget* owner = parentWidget();
+    if (event->spontaneous() || !owner || owner->window()->isVisible()) return;
+    // The frame as far as it is known yet: a window manager adds its own once the box is mapped.
+    QRect place = frameGeometry();
+    place.moveCenter(owner->screen()->availableGeometry().center());
+    move(place.topLeft());
+  }
+};
+
 void ShowModalBox(QWidget* owner, const QString& text, MessageIcon icon) {
-  QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
-                  ApplicationName(), text, QMessageBox::Ok, owner);
+  AppBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, ApplicationName(),
+             text, QMessageBox::Ok, owner);
   // The texts come from the controller's link and the panel, never markup.
   box.setTextFormat(Qt::PlainText);
   box.exec();

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSlider>
+#include <QTest>
 #include <filesystem>
 
 #include "app/device_environment.h"
@@ -16,6 +17,14 @@
 #include "tests/support/message_recorder.h"
 
 namespace {
+
+// The panel's line that says its controller is simulated, or null.
+const QLabel* SimulatedNote(const QWidget& panel) {
+  for (const QLabel* label : panel.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    if (label->text().contains("simulated", Qt::CaseInsensitive)) return label;
+  }
+  return nullptr;
+}
 
 class DemoTest : public testing::Test {
  protected:
@@ -63,6 +72,28 @@ TEST_F(DemoTest, ControllerOffersTheWholePanelWithOneBoxTickedAndTheSliderSet) {
   for (int id : {IDC_MIRROR_X, IDC_MIRROR_Y, IDC_SWAP_XY}) EXPECT_FALSE(Checked(id)) << id;
   EXPECT_GT(panel_->m_sliderDelay->value(), 0);
   EXPECT_TRUE(recorder_.messages().empty());
+}
+
+// A screenshot of demo mode must never pass for a real controller's panel: a line of its own says
+// the controller is simulated, clear of the template's controls, title and serial left as they are.
+TEST_F(DemoTest, PanelSaysItsControllerIsSimulated) {
+  const QSize templateSize = panel_->size();
+  panel_->OnInitDialog();
+  panel_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(panel_.get()));
+
+  const QLabel* note = SimulatedNote(*panel_);
+  ASSERT_NE(note, nullptr);
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_TRUE(panel_->rect().contains(note->geometry()));
+  EXPECT_LT(note->fontMetrics().horizontalAdvance(note->text()), note->width()) << "the whole line shows";
+  for (QWidget* control : panel_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control == note || qobject_cast<QMenu*>(control)) continue;
+    EXPECT_FALSE(control->geometry().intersects(note->geometry())) << control->objectName().toStdString();
+  }
+  EXPECT_EQ(panel_->size(), templateSize) << "the line fits below the template's controls";
+  EXPECT_TRUE(panel_->windowTitle().startsWith("Tactora (Build on "));
+  EXPECT_EQ(DeviceInfo(), "TC-4070-000123");
 }
 
 TEST_F(DemoTest, UnplugAndPlugInFromTheWindowMenuAreFollowedByThePanel) {

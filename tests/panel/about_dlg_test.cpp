@@ -49,6 +49,23 @@ TEST(AboutBox, TextsFitTheirLines) {
   }
 }
 
+// The copyright line's text and width are ours: its descenders reach below the top of the OK
+// button, so it ends to the button's left. It keeps its place in the template.
+TEST(AboutBox, CopyrightLineEndsBeforeTheOkButton) {
+  CAboutDlg about;
+  about.OnInitDialog();
+  const DialogUnits units = DialogUnits::ForFont(about.font());
+  const QList<QLabel*> labels = about.findChildren<QLabel*>();
+  const auto copyright = std::find_if(labels.begin(), labels.end(), [&](const QLabel* label) {
+    return label->pos() == units.ToPixels(QRect(42, 34, 0, 0)).topLeft();
+  });
+  ASSERT_NE(copyright, labels.end());
+  const QRect ok = FindControl(about, IDOK)->geometry();
+  ASSERT_GT((*copyright)->geometry().bottom(), ok.top()) << "the two share rows";
+  EXPECT_LT((*copyright)->geometry().right(), ok.left());
+  EXPECT_FALSE((*copyright)->text().isEmpty());
+}
+
 TEST(AboutBox, OkIsTheDefaultButtonAndEnterClosesTheBox) {
   CAboutDlg about;
   about.OnInitDialog();

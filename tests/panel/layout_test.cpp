@@ -1,4 +1,5 @@
 // The panel's template, its window menu, and its closing paths.
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -10,6 +11,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "panel/about_dlg.h"
 #include "panel/dialog_units.h"
@@ -97,6 +99,25 @@ TEST_F(LayoutTest, OnlyCalibrationAndResetArePushButtonsAndNoneIsTheDefault) {
   for (const QPushButton* button : buttons) {
     EXPECT_TRUE(button == Control(IDC_CALIBRATION) || button == Control(IDC_RESET));
     EXPECT_FALSE(button->isDefault());
+  }
+}
+
+// Qt makes each push button of a dialog its default while it has the focus, and leaves the last
+// one drawn as the default after the focus has moved on, while Enter takes the OK path.
+TEST_F(LayoutTest, NoPushButtonBecomesTheDefaultAsTabPassesOverThem) {
+  ControllerDescription description = FullController();
+  description.parameters.rightClickCode = 60;  // every tab stop enabled
+  StartPanel(description);
+  panel_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(panel_.get()));
+  Control(IDC_MODE_MOUSE)->setFocus(Qt::TabFocusReason);
+  // Once round the ten tab stops and on past both buttons again.
+  for (int step = 0; step < 12; ++step) {
+    const int focused = QApplication::focusWidget()->property("controlId").toInt();
+    for (int id : {IDC_CALIBRATION, IDC_RESET})
+      EXPECT_FALSE(qobject_cast<QPushButton*>(Control(id))->isDefault())
+          << id << " with the focus on " << focused;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
 }
 
@@ -228,6 +249,64 @@ TEST_F(LayoutTest, RightClickAndTheMenuKeyOpenTheWindowMenu) {
     QApplication::sendEvent(panel_.get(), &event);
     EXPECT_EQ(shown, panel_->windowMenu()) << reason;
   }
+}
+
+// Disabled controls take no context-menu events, and in the No device state most of the panel is
+// disabled: the window menu still opens over every part of it.
+TEST_F(LayoutTest, WindowMenuOpensOverEveryPartOfThePanelEnabledOrNot) {
+  CreatePanel();
+  controller_->Unplug();
+  panel_->OnInitDialog();
+  ASSERT_EQ(EnabledDeviceControls(), std::vector<int>{});
+
+  EXPECT_EQ(RightClickAt(QPoint(3, 3)), panel_->windowMenu()) << "the background";
+  for (QWidget* control : ControlsTopFirst(*panel_)) {
+    SCOPED_TRACE(control->objectName().isEmpty() ? Caption(control).toStdString()
+                                                 : control->objectName().toStdString());
+    // The middle of each control, and a corner, where a group box lies clear of what it frames.
+    for (QPoint where : {control->geometry().center(), control->geometry().topLeft() + QPoint(1, 1)})
+      EXPECT_EQ(RightClickAt(where), panel_->windowMenu()) << where.x() << "," << where.y();
+  }
+}
+
+TEST_F(LayoutTest, GroupBoxTitlesSitOnTheFrameLine) {
+  StartPanel();
+  const DialogUnits units = DialogUnits::ForFont(panel_->font());
+  const QImage image = panel_->grab().toImage();
+  ASSERT_EQ(image.size(), panel_->size()) << "one image pixel per panel pixel";
+  int boxes = 0;
+  for (const ControlCase& expected : PANEL_CONTROLS) {
+    if (std::string(expected.className) != "QGroupBox") continue;
+    SCOPED_TRACE(expected.caption);
+    const auto groups = panel_->findChildren<QGroupBox*>();
+    const auto box = std::find_if(groups.begin(), groups.end(),
+                                  [&](const QGroupBox* group) { return group->title() == expected.caption; });
+    ASSERT_NE(box, groups.end());
+    // The template's rectangle begins at the top of the title; the frame runs through its middle.
+    EXPECT_EQ(FrameLineY(image, **box),
+              units.ToPixelsY(expected.dlu.y()) + (*box)->fontMetrics().height() / 2);
+    ++boxes;
+  }
+  EXPECT_EQ(boxes, 5);
+}
+
+// What a screen reader announces for each control: its caption, and for the slider, which has
+// none, the "Delay Time" label that stands beside it.
+TEST_F(LayoutTest, ScreenReadersHearEveryCaption) {
+  StartPanel();
+  for (QWidget* control : ControlsTopFirst(*panel_)) {
+    const int id = control->property("controlId").toInt();
+    const QString expected = id == IDC_DELAY_SLIDER ? QStringLiteral("Delay Time") : Caption(control);
+    if (expected.isEmpty() || id == IDC_DEVICE_INFO) continue;  // the device line shows data, not a caption
+    SCOPED_TRACE(expected.toStdString());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), expected.toStdString());
+  }
+  QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(Slider());
+  const auto labels = slider->relations(QAccessible::Label);
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(labels.front().first->object(), Control(IDC_DELAY_LABEL)) << "the slider is labelled by it";
 }
 
 struct CommandCase {

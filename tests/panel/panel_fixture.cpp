@@ -1,6 +1,8 @@
 #include "tests/panel/panel_fixture.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 
 #include "panel/control_sets.h"
@@ -25,6 +27,15 @@ std::string Sent(std::uint8_t command, std::uint8_t d0, std::uint8_t d1, std::ui
   return Sent(BuildCommandPacket(command, d0, d1, d2, d3, d4), length);
 }
 
+int FrameLineY(const QImage& panel, const QWidget& box) {
+  const int x = box.x() + box.width() * 3 / 4;
+  const QRgb background = panel.pixel(x, box.y());
+  for (int y = box.y() + 1; y <= box.geometry().bottom(); ++y) {
+    if (panel.pixel(x, y) != background) return y;
+  }
+  return -1;
+}
+
 const std::string QUERY = "5A 50 00 00 00 00 00 AA /33";
 const std::string SAVE = "5A 70 00 00 00 00 00 CA /8";
 
@@ -32,7 +43,7 @@ PanelTest::PanelTest() { g_bConnected = 0; }
 
 PanelTest::~PanelTest() { g_bConnected = 0; }
 
-void PanelTest::CreatePanel(const ControllerDescription& description) {
+void PanelTest::BuildPanel(const ControllerDescription& description) {
   controller_ = std::make_shared<SimController>(description, clock_);
   backend_.Add(SimInterface::Decoy(0x1D50, 0x6089)).Add(SimInterface::For(controller_));
   panel_ = std::make_unique<CTactoraDlg>(
@@ -42,6 +53,10 @@ void PanelTest::CreatePanel(const ControllerDescription& description) {
         return registrationSucceeds_;
       },
       clock_);
+}
+
+void PanelTest::CreatePanel(const ControllerDescription& description) {
+  BuildPanel(description);
   panel_->show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(panel_.get()));
 }
@@ -70,4 +85,16 @@ std::vector<int> PanelTest::EnabledDeviceControls() const {
 void PanelTest::Click(int id) {
   QWidget* control = Control(id);
   QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(control->width() / 2, control->height() / 2));
+}
+
+QWidget* PanelTest::RightClickAt(QPoint where) {
+  QWidget* shown = nullptr;
+  // Runs inside the menu's own loop when one opens, or right after the click when none does.
+  QTimer::singleShot(0, [&shown] {
+    shown = QApplication::activePopupWidget();
+    if (shown) shown->close();
+  });
+  QTest::mouseClick(panel_->windowHandle(), Qt::RightButton, {}, where);
+  QCoreApplication::processEvents();
+  return shown;
 }

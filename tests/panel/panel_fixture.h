@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QLabel>
 #include <QSlider>
 #include <memory>
@@ -32,6 +33,10 @@ std::string Sent(std::uint8_t command, std::uint8_t d0 = 0, std::uint8_t d1 = 0,
 extern const std::string QUERY;
 extern const std::string SAVE;
 
+// Where a group box's frame line runs across an image of the whole panel: the first row, down a
+// column clear of the title, that differs from the background above the box; -1 for none.
+int FrameLineY(const QImage& panel, const QWidget& box);
+
 class PanelTest : public testing::Test {
  public:
   PanelTest();
@@ -39,7 +44,10 @@ class PanelTest : public testing::Test {
 
   // Creates the panel over `description`'s controller, shows it and runs its initialisation.
   void StartPanel(const ControllerDescription& description = FullController());
+  // Creates the panel and shows it, without initialising it.
   void CreatePanel(const ControllerDescription& description = FullController());
+  // Creates the panel and leaves it hidden, as start-up finds it.
+  void BuildPanel(const ControllerDescription& description = FullController());
 
   std::vector<std::string> Frames() const;
   QWidget* Control(int id) const { return panel_->GetDlgItem(id); }
@@ -50,6 +58,9 @@ class PanelTest : public testing::Test {
   std::vector<int> EnabledDeviceControls() const;
   // A real mouse click in the middle of the control.
   void Click(int id);
+  // A right click at `where` in the panel, delivered through its window as the window system does;
+  // returns the popup it opened, closed again, or null.
+  QWidget* RightClickAt(QPoint where);
 
   FakeClock clock_;
   std::shared_ptr<SimController> controller_;

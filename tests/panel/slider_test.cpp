@@ -1,9 +1,12 @@
 // The delay slider under real key and mouse events: one set frame and one save per trackbar
 // notification, each with the position after the move.
+#include <QApplication>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QWheelEvent>
+#include <algorithm>
 
 #include "panel/trackbar_notifier.h"
 #include "tests/panel/panel_fixture.h"
@@ -144,6 +147,80 @@ TEST_F(SliderTest, NeitherReadsTheOtherControlsNorLooksAtTheRightClickBox) {
 TEST_F(SliderTest, ScrollFromAnotherWindowAndPositionsSetByTheProgramSendNothing) {
   panel_->OnHScroll(TB_LINEDOWN, 5, Control(IDC_RESET));
   Slider()->setValue(64);
+  EXPECT_EQ(Frames(), std::vector<std::string>{});
+}
+
+// A wheel turned over the slider, `angle` in eighths of a degree (one notch is 120).
+void TurnWheel(QSlider* slider, QPoint angle, bool inverted = false) {
+  const QPointF inside(slider->width() / 2.0, slider->height() / 2.0);
+  QWheelEvent wheel(inside, slider->mapToGlobal(inside), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, inverted);
+  QApplication::sendEvent(slider, &wheel);
+}
+
+struct WheelCase {
+  const char* name;
+  QPoint angle;
+  bool inverted;
+  int start;
+  std::vector<int> codes;
+};
+
+class SliderWheel : public SliderTest, public testing::WithParamInterface<WheelCase> {};
+
+// The wheel moves a focused slider one line per notch, the way the Up and Down keys do: a notch
+// towards the user, like Down, moves towards the end.
+TEST_P(SliderWheel, MovesAFocusedSliderOneLinePerNotchLikeTheKeys) {
+  panel_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(panel_.get()));
+  Slider()->setFocus();
+  ASSERT_TRUE(Slider()->hasFocus());
+  Slider()->setValue(GetParam().start);
+  QSignalSpy notifications = Notifications();
+
+  TurnWheel(Slider(), GetParam().angle, GetParam().inverted);
+
+  EXPECT_EQ(Codes(notifications), GetParam().codes);
+  std::vector<std::string> frames;
+  int p = GetParam().start;
+  for (int code : GetParam().codes) {
+    p = std::clamp(p + (code == TB_LINEDOWN ? 1 : -1), 0, 100);
+    frames.insert(frames.end(), {SetAt(p), SAVE});
+  }
+  EXPECT_EQ(Slider()->value(), p);
+  EXPECT_EQ(Frames(), frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panel, SliderWheel,
+    testing::Values(WheelCase{"NotchTowardsTheUserMovesOneToTheEnd", {0, -120}, false, 50, {TB_LINEDOWN}},
+                    WheelCase{"NotchAwayMovesOneToTheStart", {0, 120}, false, 50, {TB_LINEUP}},
+                    WheelCase{
+                        "TwoNotchesAtOnceAreTwoLines", {0, -240}, false, 50, {TB_LINEDOWN, TB_LINEDOWN}},
+                    WheelCase{"InvertedDeltaFollowsTheWheel", {0, 120}, true, 50, {TB_LINEDOWN}},
+                    WheelCase{"TiltToTheLeftMovesToTheStart", {120, 0}, false, 50, {TB_LINEUP}},
+                    WheelCase{"NotchAwayAtTheStart", {0, 120}, false, 0, {TB_LINEUP}},
+                    WheelCase{"HalfANotchMovesNothing", {0, -60}, false, 50, {}}),
+    CaseName());
+
+TEST_F(SliderTest, FineWheelStepsAddUpToOneNotch) {
+  panel_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(panel_.get()));
+  Slider()->setFocus();
+  Slider()->setValue(50);
+  for (int i = 0; i < 4; ++i) TurnWheel(Slider(), {0, -30});
+  EXPECT_EQ(Slider()->value(), 51);
+  EXPECT_EQ(Frames(), (std::vector<std::string>{SetAt(51), SAVE}));
+}
+
+TEST_F(SliderTest, WheelOverAnUnfocusedSliderChangesNothing) {
+  panel_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(panel_.get()));
+  Control(IDC_MIRROR_X)->setFocus();
+  Slider()->setValue(50);
+  TurnWheel(Slider(), {0, -120});
+  TurnWheel(Slider(), {0, 120});
+  EXPECT_EQ(Slider()->value(), 50);
   EXPECT_EQ(Frames(), std::vector<std::string>{});
 }
 

@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 
 #include "tests/support/message_recorder.h"
@@ -47,6 +50,40 @@ TEST(MessageBox, IsCaptionedWithTheApplicationNameAndOffersOnlyOk) {
   const SeenBox plain = ShowAndDismiss("<b>No device</b>", MessageIcon::None);
   EXPECT_EQ(plain.icon, QMessageBox::NoIcon);
   EXPECT_EQ(plain.format, Qt::PlainText) << "texts are never taken for markup";
+}
+
+// Where the box that AppMessageBox puts up for `owner` appears.
+QRect PlaceOfBox(QWidget* owner) {
+  QRect place;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    place = box->frameGeometry();
+    box->button(QMessageBox::Ok)->click();
+  });
+  AppMessageBox(owner, "Can't read from the device. \"DEVICE_TRANSFER_TIMEOUT\"", MessageIcon::Warning);
+  return place;
+}
+
+// A box raised while its owner is being initialised comes before the owner is shown, when the
+// owner's place on the screen is not known yet.
+TEST(MessageBox, BeforeItsOwnerIsShownItIsCentredOnTheScreen) {
+  QWidget owner;
+  owner.resize(455, 324);
+  const QRect place = PlaceOfBox(&owner);
+  const QPoint middle = owner.screen()->availableGeometry().center();
+  EXPECT_LE(std::abs(place.center().x() - middle.x()), 1) << place.x() << "," << place.y();
+  EXPECT_LE(std::abs(place.center().y() - middle.y()), 1) << place.x() << "," << place.y();
+}
+
+TEST(MessageBox, OverAShownOwnerItStaysOverTheOwner) {
+  QWidget owner;
+  owner.setGeometry(40, 50, 455, 324);
+  owner.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+  const QRect place = PlaceOfBox(&owner);
+  EXPECT_TRUE(owner.frameGeometry().contains(place.center())) << place.x() << "," << place.y();
+  EXPECT_FALSE(place.contains(owner.screen()->availableGeometry().center()));
 }
 
 TEST(MessageBox, FromAWorkerShowsOnTheUiThreadAndBlocksTheWorkerUntilDismissed) {
