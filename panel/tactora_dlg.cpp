@@ -52,6 +52,15 @@ constexpr QSize PANEL_SIZE{260, 185};
 const ControlTemplate NOTE_LINE[] = {{0, "", ControlKind::CenteredText, "", {21, 171, 219, 8}, false}};
 
 // A controller model that has no touch-mode choice.
+// The commands are the README's, under "Real controller".
+constexpr char ACCESS_REFUSED_MESSAGE[] =
+    "A touch-screen controller is attached, but this user may not open it.\n\n"
+    "Install the udev rule that comes with Tactora (res/70-tactora.rules), then unplug the "
+    "controller and plug it in again:\n\n"
+    "sudo install -m 644 res/70-tactora.rules /etc/udev/rules.d/\n"
+    "sudo udevadm control --reload-rules && sudo udevadm trigger --subsystem-match=hidraw --action=change\n\n"
+    "A user who is not logged in at this machine's own screen must also be in the plugdev group.";
+
 constexpr char MODEL_WITHOUT_TOUCH_MODES[] = "KTA407M21W-05-QPZ";
 
 constexpr std::int32_t TOUCH_MODE_LOW = 0;
@@ -146,7 +155,16 @@ void CTactoraDlg::ConnectOrShowNoDevice() {
   } else {
     g_bConnected = 0;
     ShowNoDevice();
+    TellOfRefusedAccess();
   }
+}
+
+// "No device" alone would hide the one cause the user can fix: a controller is there, but its
+// hidraw node is not theirs to open. Said once; after that "No device" is enough.
+void CTactoraDlg::TellOfRefusedAccess() {
+  if (m_bToldOfRefusedAccess || !m_device.accessRefused()) return;
+  m_bToldOfRefusedAccess = true;
+  m_services.showMessage(ACCESS_REFUSED_MESSAGE, MessageIcon::Warning);
 }
 
 bool CTactoraDlg::FindAndOpenDevice() {

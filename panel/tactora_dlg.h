@@ -94,6 +94,7 @@ class CTactoraDlg : public QDialog {
   void ConnectHandlers();
   void OnOK();
   void ConnectOrShowNoDevice();
+  void TellOfRefusedAccess();
   void ApplyParameters(const ParameterBlock& block);
   void EnableControls(std::span<const int> ids, bool enable);
   bool IsChecked(int id) const;
@@ -111,6 +112,7 @@ class CTactoraDlg : public QDialog {
   CCalibrationDlg::FingerHandler m_calibrationFinger;
   LinkServices m_services;
   DeviceSlot m_device;  // m_hDevice and m_caps
+  bool m_bToldOfRefusedAccess = false;
   QMenu* m_windowMenu = nullptr;
   // Calls queued for the panel from other threads run only while this lives.
   std::shared_ptr<const void> m_lifetime = std::make_shared<int>(0);

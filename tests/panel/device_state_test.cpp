@@ -387,3 +387,49 @@ TEST_F(DeviceStateTest, DiscoveryRunsOnAWorkerThreadAndShowNoDeviceQueuesItselfT
 }
 
 }  // namespace
+
+namespace {
+
+// A controller whose node this user may not open, where the machine's would be.
+void AddRefusedController(SimBackend& backend, FakeClock& clock) {
+  SimInterface refused =
+      SimInterface::For(std::make_shared<SimController>(FullController(), clock), "/dev/hidraw5");
+  refused.openError = std::make_error_code(std::errc::permission_denied);
+  backend.Add(std::move(refused));
+}
+
+TEST_F(DeviceStateTest, AControllerThisUserMayNotOpenIsNamedOnceWithTheFix) {
+  CreatePanel();
+  controller_->Unplug();
+  AddRefusedController(backend_, clock_);
+  panel_->OnInitDialog();
+  EXPECT_EQ(Text(IDC_DEVICE_INFO), "No device");
+  EXPECT_EQ(EnabledDeviceControls(), std::vector<int>{});
+  ASSERT_EQ(recorder_.messages().size(), 1u);
+  const std::string& text = recorder_.messages()[0].text;
+  for (const char* part :
+       {"attached, but this user may not open it", "sudo install -m 644 res/70-tactora.rules",
+        "udevadm trigger --subsystem-match=hidraw", "plugdev"})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+
+  // Another arrival that still finds only the refused node: "No device" is enough now.
+  panel_->OnDeviceChange(DBT_DEVICEARRIVAL, 0);
+  EXPECT_EQ(recorder_.messages().size(), 1u);
+  // Once the user may open it, the panel connects as to any controller.
+  controller_->Replug();
+  panel_->OnDeviceChange(DBT_DEVICEARRIVAL, 0);
+  EXPECT_EQ(g_bConnected, 1);
+}
+
+TEST_F(DeviceStateTest, ARefusedNodeOfAnotherDeviceSaysNothing) {
+  CreatePanel();
+  controller_->Unplug();
+  SimInterface mouse = SimInterface::Decoy(0x046D, 0xC52B);
+  mouse.openError = std::make_error_code(std::errc::permission_denied);
+  backend_.Add(std::move(mouse));
+  panel_->OnInitDialog();
+  EXPECT_EQ(Text(IDC_DEVICE_INFO), "No device");
+  EXPECT_TRUE(recorder_.messages().empty());
+}
+
+}  // namespace
