@@ -1,25 +1,33 @@
 #!/usr/bin/env bash
 # Runs a whole calibration by hand, as a person would, in `Tactora --demo` under a virtual X
 # server: an X11 mouse presses and holds each target in turn, then presses Save.
-# Usage: scripts/demo-calibration.sh TACTORA_BINARY [SCREENSHOT_DIR]
+# Usage: scripts/demo-calibration.sh [--window-manager] TACTORA_BINARY [SCREENSHOT_DIR]
+#   --window-manager  runs under icewm, whose taskbar takes the bottom of the screen, as in a
+#                     desktop session
 # With SCREENSHOT_DIR, the calibration screen is captured in its first and its last state.
 set -euo pipefail
 
+window_manager=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --window-manager) window_manager=icewm; shift ;;
+    *) break ;;
+  esac
+done
 tactora="$1"
 shots="${2:-}"
 width=1920 height=1080
 
 fail() { echo "demo calibration: $*" >&2; exit 1; }
-for tool in Xvfb xdotool import; do command -v "$tool" >/dev/null || fail "$tool is not installed"; done
+for tool in Xvfb xprop xdotool import $window_manager; do command -v "$tool" >/dev/null || fail "$tool is not installed"; done
 
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 "${width}x${height}x24" -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-app=""
-cleanup() { [ -n "$app" ] && kill "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null; wait 2>/dev/null || true; }
-trap cleanup EXIT
-export DISPLAY="$display"
+source "$(dirname "$0")/virtual-display.sh"
+start_virtual_display "$width" "$height"
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+[ -n "$window_manager" ] && start_window_manager
+app=""
+# The program first, then the display under it.
+trap '[ -n "$app" ] && kill "$app" 2>/dev/null; _virtual_display_stop' EXIT
 
 "$tactora" --demo &
 app=$!

@@ -18,6 +18,8 @@ test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfuse3-dev fuse3 umockdev libumockdev-dev
   xvfb xauth xdotool x11-utils imagemagick
+  # A window manager with a taskbar, for the calibration screen's full-screen test.
+  icewm
   clang libclang-rt-14-dev
 )
 package=(

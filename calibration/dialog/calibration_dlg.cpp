@@ -96,10 +96,23 @@ void CCalibrationDlg::ReadCalibrationBeforeRun() {
 }
 
 void CCalibrationDlg::MakeFullScreen() {
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  const int cx = screen.width(), cy = screen.height();
-  // Borderless, so the window and its client area are one rectangle: the whole primary screen.
-  setGeometry(screen);
+  // A window the size of the screen stays below the window manager's panels, and under Wayland a
+  // client cannot place its window at all: only the window system's full-screen state covers the
+  // whole screen. It fills the screen the window is on, so the window goes to the primary one first.
+  QScreen* primary = QGuiApplication::primaryScreen();
+  setScreen(primary);
+  setGeometry(primary->geometry());
+  setWindowState(windowState() | Qt::WindowFullScreen);
+}
+
+void CCalibrationDlg::resizeEvent(QResizeEvent*) {
+  // The size the window system gives the window arrives before its first paint, and may come in
+  // steps; the targets are fixed from the first paint on, when the worker starts.
+  if (!m_bWorkerStarted) PlaceInClientArea();
+}
+
+void CCalibrationDlg::PlaceInClientArea() {
+  const int cx = width(), cy = height();
   m_geometry = ComputeGeometry(cx, cy);
   Place(m_save, SaveButtonRect(cx, cy));
   Place(m_exit, ExitButtonRect(cx, cy));

@@ -60,6 +60,7 @@ class CCalibrationDlg : public QDialog, public CalibrationDialogHost {
   void OnDestroy();
 
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -68,6 +69,7 @@ class CCalibrationDlg : public QDialog, public CalibrationDialogHost {
   void reject() override;
 
  private:
+  void PlaceInClientArea();
   void ReadCalibrationBeforeRun();
   void FinishExit();
   void RestoreSavedCalibration();
