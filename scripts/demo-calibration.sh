@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Runs a whole calibration by hand, as a person would, in `Tactora --demo` under a virtual X
 # server: an X11 mouse presses and holds each target in turn, then presses Save.
-# Usage: scripts/demo-calibration.sh [--window-manager] TACTORA_BINARY [SCREENSHOT_DIR]
+# Usage: scripts/demo-calibration.sh [--window-manager] [--sigterm] TACTORA_BINARY [SCREENSHOT_DIR]
 #   --window-manager  runs under icewm, whose taskbar takes the bottom of the screen, as in a
 #                     desktop session
+#   --sigterm         ends with SIGTERM at the save question instead of Save, as a logout does: the
+#                     program must end the calibration itself and exit with status 0
 # With SCREENSHOT_DIR, the calibration screen is captured in its first and its last state.
 set -euo pipefail
 
-window_manager=""
+window_manager="" sigterm=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --window-manager) window_manager=icewm; shift ;;
+    --sigterm) sigterm=1; shift ;;
     *) break ;;
   esac
 done
@@ -50,6 +53,21 @@ for target in "$((width / 10)) $((height / 10))" "$((width - width / 10)) $((hei
 done
 sleep 1
 [ -n "$shots" ] && import -window root "$shots/calibration-state12.png"
+
+if [ -n "$sigterm" ]; then
+  kill -TERM "$app"
+  # The restore, the leave frame, right click back on and the save take well under a second; a
+  # program still there after ten is stopped for good, and fails.
+  (sleep 10 && kill -KILL "$app" 2>/dev/null) &
+  deadline=$!
+  status=0
+  wait "$app" || status=$?
+  app=""
+  kill "$deadline" 2>/dev/null || true
+  [ "$status" -eq 0 ] || fail "Tactora ended with status $status on SIGTERM instead of ending the calibration and exiting"
+  echo "demo calibration: four targets taken, result discarded on SIGTERM, exit status 0"
+  exit 0
+fi
 
 # Save, on the one-third line 150 pixels above the bottom edge.
 xdotool mousemove $((width / 3)) $((height - 150 + 15)) click 1

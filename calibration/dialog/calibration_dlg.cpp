@@ -20,6 +20,9 @@ using namespace std::chrono_literals;
 constexpr std::int32_t COUNTDOWN_START = 15;
 constexpr std::chrono::milliseconds EXIT_PAUSE{500};
 
+// One calibration at a time: the panel runs the dialog modally.
+CCalibrationDlg* g_running = nullptr;
+
 QPushButton* MakeButton(QWidget* parent, const char* label, int controlId, const char* name) {
   auto* button = new QPushButton(QString::fromUtf8(label), parent);
   button->setProperty("controlId", controlId);
@@ -64,13 +67,17 @@ QPushButton* CCalibrationDlg::GetDlgItem(int controlId) const {
 }
 
 int CCalibrationDlg::DoModal() {
+  g_running = this;
   OnInitDialog();
   qApp->installEventFilter(this);
   if (!m_ended) exec();
   qApp->removeEventFilter(this);
   OnDestroy();
+  g_running = nullptr;
   return result();
 }
+
+CCalibrationDlg* CCalibrationDlg::Running() { return g_running; }
 
 bool CCalibrationDlg::OnInitDialog() {
   g_nCountdown = COUNTDOWN_START;

@@ -34,6 +34,8 @@ class CCalibrationDlg : public QDialog, public CalibrationDialogHost {
   // Runs the dialog modally, from the enter frame to the leave frame. A dialog whose enter frame is
   // not confirmed never shows.
   int DoModal();
+  // The dialog whose DoModal is under way, if any. UI thread.
+  static CCalibrationDlg* Running();
   void SetFingerHandler(FingerHandler handler) { m_finger = std::move(handler); }
 
   const CalibrationGeometry& targetGeometry() const { return m_geometry; }
