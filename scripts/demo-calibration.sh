@@ -22,24 +22,40 @@ shots="${2:-}"
 width=1920 height=1080
 
 fail() { echo "demo calibration: $*" >&2; exit 1; }
-for tool in Xvfb xprop xdotool import $window_manager; do command -v "$tool" >/dev/null || fail "$tool is not installed"; done
+for tool in Xvfb xdpyinfo xprop xdotool import $window_manager; do command -v "$tool" >/dev/null || fail "$tool is not installed"; done
 
 source "$(dirname "$0")/virtual-display.sh"
 start_virtual_display "$width" "$height"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 [ -n "$window_manager" ] && start_window_manager
 app=""
 # The program first, then the display under it.
-trap '[ -n "$app" ] && kill "$app" 2>/dev/null; _virtual_display_stop' EXIT
+stop() {
+  if [ -n "$app" ]; then kill "$app" 2>/dev/null || true; fi
+  _virtual_display_stop
+}
+trap stop EXIT
 
 "$tactora" --demo &
 app=$!
-panel=$(xdotool search --sync --onlyvisible --name '^Tactora \(Build on' | head -1)
+# Ended, or a zombie that nobody has waited for yet.
+running() { [ -r "/proc/$app/stat" ] && [ "$(sed 's/.*) //' "/proc/$app/stat" | cut -d' ' -f1)" != Z ]; }
+# The first visible window whose name matches, once it shows; a Tactora that ends first fails.
+window() {
+  local id
+  for _ in $(seq 600); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    running || fail "Tactora ended before a window named $1 showed"
+    sleep 0.1
+  done
+  fail "no window named $1 after a minute"
+}
+panel=$(window '^Tactora \(Build on')
 eval "$(xdotool getwindowgeometry --shell "$panel")"
 
 # The Calibration button's centre, from its place in the panel's 260 x 185 dialog-unit template.
 xdotool mousemove $((X + 196 * WIDTH / 260)) $((Y + 133 * HEIGHT / 185)) click 1
-calibration=$(xdotool search --sync --onlyvisible --name '^Tactora Calibration$' | head -1)
+window '^Tactora Calibration$' >/dev/null
 sleep 1
 [ -n "$shots" ] && import -window root "$shots/calibration-state0.png"
 
@@ -76,5 +92,5 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 xdotool search --onlyvisible --name '^Tactora Calibration$' >/dev/null 2>&1 && fail "the calibration screen did not close after Save"
-kill -0 "$app" 2>/dev/null || fail "Tactora is no longer running"
+running || fail "Tactora is no longer running"
 echo "demo calibration: four targets taken, result saved"

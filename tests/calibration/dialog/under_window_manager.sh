@@ -5,7 +5,7 @@
 set -euo pipefail
 source "$(dirname "$0")/../../../scripts/virtual-display.sh"
 
-for tool in Xvfb icewm xprop; do
+for tool in Xvfb xdpyinfo icewm xprop; do
   command -v "$tool" >/dev/null || { echo "under_window_manager: $tool is not installed" >&2; exit 1; }
 done
 start_virtual_display 1920 1080
