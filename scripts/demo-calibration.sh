@@ -5,7 +5,9 @@
 #   --window-manager  runs under icewm, whose taskbar takes the bottom of the screen, as in a
 #                     desktop session
 #   --sigterm         ends with SIGTERM at the save question instead of Save, as a logout does: the
-#                     program must end the calibration itself and exit with status 0
+#                     program must end the calibration itself and exit with status 0, with the
+#                     controller's retained setting as it was before the run (seen through
+#                     --demo-state and --trace)
 # With SCREENSHOT_DIR, the calibration screen is captured in its first and its last state.
 set -euo pipefail
 
@@ -32,10 +34,16 @@ app=""
 stop() {
   if [ -n "$app" ]; then kill "$app" 2>/dev/null || true; fi
   _virtual_display_stop
+  rm -rf "$work"
 }
 trap stop EXIT
 
-"$tactora" --demo &
+work=$(mktemp -d)
+if [ -n "$sigterm" ]; then
+  "$tactora" --demo-state "$work/state.json" --trace 2>"$work/trace" &
+else
+  "$tactora" --demo &
+fi
 app=$!
 # Ended, or a zombie that nobody has waited for yet.
 running() { [ -r "/proc/$app/stat" ] && [ "$(sed 's/.*) //' "/proc/$app/stat" | cut -d' ' -f1)" != Z ]; }
@@ -80,8 +88,22 @@ if [ -n "$sigterm" ]; then
   wait "$app" || status=$?
   app=""
   kill "$deadline" 2>/dev/null || true
-  [ "$status" -eq 0 ] || fail "Tactora ended with status $status on SIGTERM instead of ending the calibration and exiting"
-  echo "demo calibration: four targets taken, result discarded on SIGTERM, exit status 0"
+  traced() { echo "--- standard error:" >&2; tail -40 "$work/trace" >&2; }
+  [ "$status" -eq 0 ] || { traced; fail "Tactora ended with status $status on SIGTERM instead of ending the calibration and exiting"; }
+  # The written frames by command byte, in order, and the set-X frames' values.
+  commands=$(sed -n 's/^> 5A \([0-9A-F][0-9A-F]\) .*/\1/p' "$work/trace" | tr '\n' ' ')
+  set_x=$(grep '^> 5A 53 ' "$work/trace" | cut -d' ' -f2-8) || true
+  [ "$(wc -l <<<"$set_x")" -eq 2 ] || { traced; fail "not one applied result and one restore: $commands"; }
+  [ "$(head -1 <<<"$set_x")" != "$(tail -1 <<<"$set_x")" ] || fail "the run applied the calibration it already had"
+  # After the restore: calibration mode left, right click back on (it is on in the demo), saved.
+  [[ "$commands" == *" 50 53 73 66 52 70 50 " ]] || { traced; fail "did not end as Exit does: $commands"; }
+  # What the controller retains now is what it retained when the panel first read it.
+  first=$(grep -m1 '^< A5 50 ' "$work/trace" | cut -d' ' -f2-21)
+  kept=$(for byte in $(grep -o '"parameter_block": *\[[0-9, ]*\]' "$work/state.json" | tr -cd '0-9 ,' | tr ',' ' '); do
+           printf '%02X ' "$byte"
+         done)
+  [ "${kept% }" = "$first" ] || fail "the controller retains $kept, not $first as before the run"
+  echo "demo calibration: four targets taken, result discarded on SIGTERM, setting as before, exit status 0"
   exit 0
 fi
 
