@@ -88,7 +88,8 @@ if [ -n "$sigterm" ]; then
   wait "$app" || status=$?
   app=""
   kill "$deadline" 2>/dev/null || true
-  traced() { echo "--- standard error:" >&2; tail -40 "$work/trace" >&2; }
+  # Its standard error without the touch reports read.
+  traced() { echo "--- standard error, reads left out:" >&2; grep -v '^<' "$work/trace" | tail -30 >&2; }
   [ "$status" -eq 0 ] || { traced; fail "Tactora ended with status $status on SIGTERM instead of ending the calibration and exiting"; }
   # The written frames by command byte, in order, and the set-X frames' values.
   commands=$(sed -n 's/^> 5A \([0-9A-F][0-9A-F]\) .*/\1/p' "$work/trace" | tr '\n' ' ')

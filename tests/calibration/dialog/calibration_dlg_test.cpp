@@ -3,12 +3,16 @@
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
+#include <atomic>
+#include <memory>
+#include <thread>
 
 #include "calibration/calibration_ids.h"
 #include "calibration/calibration_state.h"
 #include "calibration/worker.h"
 #include "tests/calibration/dialog/dialog_fixture.h"
 #include "tests/support/case_name.h"
+#include "ui/ui_thread.h"
 
 namespace {
 
@@ -245,10 +249,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CalibrationDialogTest, TheRunSolvesWithTheSwapSettingItStartedWith) {
   QueueWorkedExample();
-  Run({// A re-plug refresh rewrites the panel's setting while the worker samples.
-       {[&] { return dialog_->workerStarted(); }, [&] { panel_->SetSwapXY(true); }},
-       {[&] { return SaveEnabled(*dialog_); },
+  const auto token = std::make_shared<int>(0);
+  std::atomic<bool> asked{false}, rewritten{false};
+  panel_->SetBeforeWrite([&](std::uint8_t command) {
+    if (command != CMD_LEAVE_CALIBRATION || g_nCalibrationState != CALIBRATION_FINAL_STATE ||
+        asked.exchange(true))
+      return;
+    // After the last target, before the worker solves: a re-plug refresh rewrites the panel's
+    // setting on the UI thread.
+    PostToUiThread(token, [&] {
+      panel_->SetSwapXY(true);
+      rewritten = true;
+    });
+    while (!rewritten) std::this_thread::yield();
+  });
+  Run({{[&] { return SaveEnabled(*dialog_); },
         [&] { QTest::mouseClick(dialog_->GetDlgItem(IDC_SAVE), Qt::LeftButton); }}});
+  ASSERT_TRUE(rewritten);
   const std::vector<FrameRecord> frames = panel_->controller().frames();
   const auto setX = std::find_if(frames.begin(), frames.end(),
                                  [](const FrameRecord& f) { return f.command() == CMD_SET_X_CALIBRATION; });
