@@ -9,6 +9,7 @@
 
 #include "app/command_line.h"
 #include "app/graphical_session.h"
+#include "app/termination.h"
 #include "device/trace.h"
 #include "panel/main_icon.h"
 #include "panel/tactora_dlg.h"
@@ -54,6 +55,7 @@ bool CTactoraApp::InitInstance() {
                   [this] { return m_environment.RegisterForNotifications(); });
   m_environment.Attach(dlg);
   dlg.SetCalibrationFinger(m_environment.calibrationFinger());
+  const TerminationSignals termination(dlg);
   dlg.DoModal();
   return false;
 }

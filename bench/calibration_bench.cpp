@@ -39,7 +39,7 @@ void BM_WorkerSustainedReportRate(benchmark::State& state) {
     run->panel.controller().QueueScript(script);
     state.ResumeTiming();
 
-    if (CalibrationWorker(run->host, run->panel) != CALIBRATION_WORKER_FINISHED) {
+    if (CalibrationWorker(run->host, run->panel, run->panel.swapXY()) != CALIBRATION_WORKER_FINISHED) {
       state.SkipWithError("the run did not apply its result");
       return;
     }

@@ -68,6 +68,7 @@ class TargetSampler {
 struct Run {
   CalibrationDialogHost& dialog;
   CalibrationPanel& panel;
+  bool swapXY;
 };
 
 bool Running() { return g_bCalibrationRunning.load() != 0; }
@@ -164,7 +165,7 @@ int RejectSolve(Run& run, const char* message) {
 int FinishRun(Run& run) {
   run.dialog.EnableButton(IDCANCEL);
   LeaveCalibrationMode(run);
-  switch (SolveCalibration(g_ptTargetRaw, run.panel.swapXY(), g_newCalibration.x, g_newCalibration.y)) {
+  switch (SolveCalibration(g_ptTargetRaw, run.swapXY, g_newCalibration.x, g_newCalibration.y)) {
     case CALIBRATION_OPERATION_FAILED:
       return RejectSolve(run, OPERATION_FAILED_MESSAGE);
     case CALIBRATION_OUT_OF_RANGE:
@@ -184,8 +185,8 @@ int FinishRun(Run& run) {
 
 }  // namespace
 
-int CalibrationWorker(CalibrationDialogHost& dialog, CalibrationPanel& panel) {
-  Run run{dialog, panel};
+int CalibrationWorker(CalibrationDialogHost& dialog, CalibrationPanel& panel, bool swapXY) {
+  Run run{dialog, panel, swapXY};
   dialog.RequestRepaint();
   g_bResultApplied.store(0);
   for (std::size_t target = 0; target < g_ptTargetRaw.size(); ++target) {

@@ -20,7 +20,8 @@ class CalibrationPanel {
   // The capabilities of the collection that handle opened: its output report length is the write
   // length of most requests.
   virtual HidCaps caps() = 0;
-  // m_bSwapXY != 0.
+  // m_bSwapXY != 0. Read once per run, on the panel's thread, before the worker starts: a refresh
+  // after a re-plug may rewrite it while the run goes on.
   virtual bool swapXY() = 0;
   // Discovery, called on the worker's own thread, which needs its result at once.
   virtual bool FindAndOpenDevice() = 0;
@@ -53,5 +54,5 @@ extern const char* const OPERATION_FAILED_MESSAGE;
 extern const char* const OUT_OF_RANGE_MESSAGE;
 
 // The thread procedure: CALIBRATION_WORKER_REJECTED when the solve was rejected,
-// CALIBRATION_WORKER_FINISHED otherwise.
-int CalibrationWorker(CalibrationDialogHost& dialog, CalibrationPanel& panel);
+// CALIBRATION_WORKER_FINISHED otherwise. `swapXY` is the panel's swap setting as the run started.
+int CalibrationWorker(CalibrationDialogHost& dialog, CalibrationPanel& panel, bool swapXY);

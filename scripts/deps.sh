@@ -18,7 +18,8 @@ test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfuse3-dev fuse3 umockdev libumockdev-dev
   xvfb xauth xdotool x11-utils imagemagick
-  # A real window manager, for the tests of what only a window system shows.
+  # A real window manager with a taskbar, for what only a window system shows: the panel's
+  # default button, titles and box placement, and the calibration screen's full screen.
   icewm
   clang libclang-rt-14-dev
 )

@@ -278,9 +278,10 @@ ReportBuffer SimController::ExecuteLocked(const std::uint8_t* frame) {
       nextTouchDue_ = clock_.Now() + description_.touchPeriod;
       break;
     case CMD_QUERY_PARAMETERS:
-      // The query answers from the retained setting: a calibration applied but not yet saved does
-      // not show in it, which is what lets a discarded calibration be put back.
-      return EncodeParameterBlock(saved_);
+      // Under the retained setting, a calibration applied but not yet saved does not show in the
+      // answer; under the working one it does.
+      return EncodeParameterBlock(description_.queryReports == QueryReports::RetainedSetting ? saved_
+                                                                                             : current_);
     case CMD_SET_RIGHT_CLICK:
       current_.rightClickCode = d1;
       break;

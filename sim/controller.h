@@ -23,6 +23,11 @@
 #include "device/hid_transport.h"
 #include "device/protocol.h"
 
+// Which of its two parameter blocks a controller's parameter query reports. Controllers differ: the
+// retained setting is the one a power cycle returns to, the working one includes whatever was sent
+// since the last save.
+enum class QueryReports { RetainedSetting, WorkingSetting };
+
 // A controller described as data: identity, serial, settings and pace.
 struct ControllerDescription {
   std::uint16_t vendorId = CONTROLLER_VENDOR_ID;
@@ -44,6 +49,7 @@ struct ControllerDescription {
   ParameterBlock parameters{DEFAULT_AXIS_SCALE,      0, 0, 0, DEFAULT_AXIS_SCALE, 0, 0,
                             TOUCH_MODE_TOUCH_SCREEN, 0};
   std::chrono::milliseconds touchPeriod{5};  // between two touch reports in calibration mode
+  QueryReports queryReports = QueryReports::RetainedSetting;
 };
 
 // What the controller was sent: the bytes of one write, as many as the write length.

@@ -1,12 +1,10 @@
 #include "calibration/dialog/calibration_dlg.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QThread>
 #include <QTimer>
 
 #include "calibration/calibration_ids.h"
@@ -21,8 +19,9 @@ using namespace std::chrono_literals;
 
 constexpr std::int32_t COUNTDOWN_START = 15;
 constexpr std::chrono::milliseconds EXIT_PAUSE{500};
-// How often the UI thread looks whether the worker has ended while it keeps handling events.
-constexpr int WORKER_POLL_MS = 5;
+
+// One calibration at a time: the panel runs the dialog modally.
+CCalibrationDlg* g_running = nullptr;
 
 QPushButton* MakeButton(QWidget* parent, const char* label, int controlId, const char* name) {
   auto* button = new QPushButton(QString::fromUtf8(label), parent);
@@ -32,6 +31,10 @@ QPushButton* MakeButton(QWidget* parent, const char* label, int controlId, const
 }
 
 void Place(QWidget* widget, const ScreenRect& r) { widget->setGeometry(r.left, r.top, r.width, r.height); }
+
+AxisCalibrationPair CalibrationOf(const ParameterBlock& block) {
+  return {{block.xScale, block.xOffset, block.xMirror}, {block.yScale, block.yOffset, block.yMirror}};
+}
 
 }  // namespace
 
@@ -54,7 +57,7 @@ CCalibrationDlg::CCalibrationDlg(CalibrationPanel& panel, QWidget* parent)
 }
 
 CCalibrationDlg::~CCalibrationDlg() {
-  // DoModal always awaits the worker; this only covers a dialog destroyed some other way.
+  // DoModal ends only after the worker has; this only covers a dialog destroyed some other way.
   g_bCalibrationRunning = 0;
   if (m_pWorkerThread.joinable()) m_pWorkerThread.join();
 }
@@ -64,21 +67,26 @@ QPushButton* CCalibrationDlg::GetDlgItem(int controlId) const {
 }
 
 int CCalibrationDlg::DoModal() {
+  g_running = this;
   OnInitDialog();
   qApp->installEventFilter(this);
   if (!m_ended) exec();
   qApp->removeEventFilter(this);
   OnDestroy();
+  g_running = nullptr;
   return result();
 }
+
+CCalibrationDlg* CCalibrationDlg::Running() { return g_running; }
 
 bool CCalibrationDlg::OnInitDialog() {
   g_nCountdown = COUNTDOWN_START;
   g_nCalibrationState = 0;
   m_save->setEnabled(false);
   m_exit->setEnabled(false);
+  ReadCalibrationBeforeRun();
   if (!Send(BuildCommandPacket(CMD_ENTER_CALIBRATION))) {
-    EndDialog(QDialog::Rejected);
+    EndDialog();
     return true;
   }
   m_bWorkerStarted = false;
@@ -88,11 +96,30 @@ bool CCalibrationDlg::OnInitDialog() {
   return true;
 }
 
+void CCalibrationDlg::ReadCalibrationBeforeRun() {
+  ReportBuffer reply{};
+  Send(BuildCommandPacket(CMD_QUERY_PARAMETERS), reply);
+  m_before = DecodeParameterBlock(reply);
+}
+
 void CCalibrationDlg::MakeFullScreen() {
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  const int cx = screen.width(), cy = screen.height();
-  // Borderless, so the window and its client area are one rectangle: the whole primary screen.
-  setGeometry(screen);
+  // A window the size of the screen stays below the window manager's panels, and under Wayland a
+  // client cannot place its window at all: only the window system's full-screen state covers the
+  // whole screen. It fills the screen the window is on, so the window goes to the primary one first.
+  QScreen* primary = QGuiApplication::primaryScreen();
+  setScreen(primary);
+  setGeometry(primary->geometry());
+  setWindowState(windowState() | Qt::WindowFullScreen);
+}
+
+void CCalibrationDlg::resizeEvent(QResizeEvent*) {
+  // The size the window system gives the window arrives before its first paint, and may come in
+  // steps; the targets are fixed from the first paint on, when the worker starts.
+  if (!m_bWorkerStarted) PlaceInClientArea();
+}
+
+void CCalibrationDlg::PlaceInClientArea() {
+  const int cx = width(), cy = height();
   m_geometry = ComputeGeometry(cx, cy);
   Place(m_save, SaveButtonRect(cx, cy));
   Place(m_exit, ExitButtonRect(cx, cy));
@@ -111,24 +138,30 @@ void CCalibrationDlg::OnPaint() {
 
 void CCalibrationDlg::StartWorker() {
   // A paint that comes while the dialog is already on its way out starts nothing.
-  if (m_exitStarted || m_ended) return;
+  if (m_exitStarted || m_closing) return;
   m_bWorkerStarted = true;
-  m_pWorkerThread = std::thread([this] {
-    CalibrationWorker(*this, m_panel);
-    m_workerDone = true;
+  m_workerRunning = true;
+  // Taken here, on the panel's thread: a refresh after a re-plug may rewrite it during the run.
+  const bool swapXY = m_panel.swapXY();
+  m_pWorkerThread = std::thread([this, swapXY, lifetime = std::weak_ptr<const void>(m_lifetime)] {
+    CalibrationWorker(*this, m_panel, swapXY);
+    PostToUiThread(lifetime, [this] { OnWorkerEnded(); });
   });
 }
 
-void CCalibrationDlg::AwaitWorker() {
-  // The worker may be waiting for this thread (a message box), so events keep flowing meanwhile.
-  // Its reads give up within a second, so the wait is bounded while nobody holds a box open.
-  if (!m_bWorkerStarted) return;
-  while (!m_workerDone) {
-    QEventLoop loop;
-    QTimer::singleShot(WORKER_POLL_MS, &loop, &QEventLoop::quit);
-    loop.exec();
-  }
-  if (m_pWorkerThread.joinable()) m_pWorkerThread.join();
+// Nothing on this thread ever waits for the worker: it may itself be waiting for this thread, in a
+// message box whose loop a wait started inside it would never let return. What has to follow the
+// worker's end is kept here and done when the end is handled.
+void CCalibrationDlg::WhenWorkerHasEnded(std::function<void()> step) {
+  if (!m_workerRunning) return step();
+  m_afterWorker.push_back(std::move(step));
+}
+
+void CCalibrationDlg::OnWorkerEnded() {
+  // Posted as the worker's last act: the join is over at once.
+  m_pWorkerThread.join();
+  m_workerRunning = false;
+  for (const std::function<void()>& step : std::exchange(m_afterWorker, {})) step();
 }
 
 void CCalibrationDlg::OnTimer(int timerId) {
@@ -136,7 +169,9 @@ void CCalibrationDlg::OnTimer(int timerId) {
     case TIMER_DEVICE_WATCH:
       if (g_bConnected != 0) return;
       KillTimer(TIMER_DEVICE_WATCH);
-      g_bResultApplied = 0;  // the controller is gone: there is nothing to put back
+      // The controller is gone: there is nothing to put back, whatever the worker does from here.
+      m_deviceLost = true;
+      g_bResultApplied = 0;
       return OnExitCalibration();
     case TIMER_COUNTDOWN:
       if (--g_nCountdown >= 0) return update();
@@ -145,40 +180,45 @@ void CCalibrationDlg::OnTimer(int timerId) {
     case TIMER_CLOSE_AFTER_FAILURE:
       KillTimer(TIMER_CLOSE_AFTER_FAILURE);
       g_bResultApplied = 0;
-      return EndDialog(QDialog::Rejected);
+      return EndDialog();
   }
 }
 
 void CCalibrationDlg::OnSave() {
-  if (m_exitStarted || m_ended) return;
+  if (m_exitStarted || m_closing) return;
   KillTimer(TIMER_COUNTDOWN);
   Send(BuildCommandPacket(CMD_SAVE_PARAMETERS));
-  EndDialog(QDialog::Rejected);
+  EndDialog();
 }
 
-void CCalibrationDlg::OnExitCalibration() { ExitCalibration(false); }
-
-void CCalibrationDlg::ExitCalibration(bool requestedByWorker) {
-  if (m_exitStarted || m_ended) return;
+void CCalibrationDlg::OnExitCalibration() {
+  if (m_exitStarted || m_closing) return;
   m_exitStarted = true;
   g_bCalibrationRunning = 0;
   KillTimer(TIMER_COUNTDOWN);
   m_panel.linkServices().clock->SleepFor(EXIT_PAUSE);
   // The worker's closing sequence does not look at the running flag and may still be applying a
-  // result: decide on the restore, and send it, only once the worker is off the device. A worker
-  // that asked for the exit itself has already finished with it.
-  if (!requestedByWorker) AwaitWorker();
+  // result: the restore is decided, and sent, once the worker is off the device.
+  WhenWorkerHasEnded([this] { FinishExit(); });
+}
+
+void CCalibrationDlg::FinishExit() {
+  // Once the device watch has found the controller gone, nothing is restored, even when the worker
+  // went on to apply its result after that.
+  if (m_deviceLost) g_bResultApplied = 0;
   if (g_bResultApplied) RestoreSavedCalibration();
-  EndDialog(QDialog::Rejected);
+  EndDialog();
 }
 
 void CCalibrationDlg::RestoreSavedCalibration() {
   ReportBuffer reply{};
   Send(BuildCommandPacket(CMD_QUERY_PARAMETERS), reply);
-  if (const std::optional<ParameterBlock> block = DecodeParameterBlock(reply)) {
-    g_savedCalibration.x = {block->xScale, block->xOffset, block->xMirror};
-    g_savedCalibration.y = {block->yScale, block->yOffset, block->yMirror};
-  }
+  // After the run the query gives back the old calibration only from a controller that reports its
+  // retained setting; one that reports its working setting gives back the result being discarded.
+  // The block read before the run is the old calibration either way, and the same answer under a
+  // retained setting. A failed query leaves the values kept from earlier runs.
+  if (const std::optional<ParameterBlock> block = DecodeParameterBlock(reply))
+    g_savedCalibration = CalibrationOf(m_before.value_or(*block));
   // The kept mirror is the whole reply word; the controller takes a flag.
   const auto asSent = [](AxisCalibration axis) {
     return AxisCalibration{axis.scale, axis.offset, axis.mirror != 0};
@@ -189,15 +229,18 @@ void CCalibrationDlg::RestoreSavedCalibration() {
 
 void CCalibrationDlg::OnDestroy() {
   g_bCalibrationRunning = 0;
-  AwaitWorker();
+  // The dialog ends only once the worker has (EndDialog), so this frame never meets its transfers.
   Send(BuildCommandPacket(CMD_LEAVE_CALIBRATION));
 }
 
-void CCalibrationDlg::EndDialog(int result) {
-  if (m_ended) return;
-  m_ended = true;
+void CCalibrationDlg::EndDialog() {
+  if (m_closing) return;
+  m_closing = true;
   for (auto& [id, timer] : m_timers) timer->stop();
-  done(result);
+  WhenWorkerHasEnded([this] {
+    m_ended = true;
+    done(QDialog::Rejected);
+  });
 }
 
 void CCalibrationDlg::reject() { OnExitCalibration(); }
@@ -217,10 +260,11 @@ bool CCalibrationDlg::eventFilter(QObject* watched, QEvent* event) {
 
 void CCalibrationDlg::keyPressEvent(QKeyEvent* event) {
   if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return QDialog::keyPressEvent(event);
-  // Enter presses the focused button; anywhere else it is the dialog's OK, which just closes.
+  // Enter presses the focused button when it is enabled, and means nothing else here: a run ends
+  // only through its buttons, Escape, the countdown or the device watch, so that no result is kept
+  // that the user did not save.
   if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled())
-    return button->click();
-  EndDialog(QDialog::Accepted);
+    button->click();
 }
 
 void CCalibrationDlg::mousePressEvent(QMouseEvent* event) { MoveFinger(event); }
@@ -281,5 +325,5 @@ void CCalibrationDlg::ShowMessageBox(const std::string& text) {
 }
 
 void CCalibrationDlg::RunExitHandler() {
-  Post([this] { ExitCalibration(true); });
+  Post([this] { OnExitCalibration(); });
 }

@@ -1,17 +1,18 @@
 // The full-screen calibration window. It puts the controller into calibration mode, covers the
 // primary screen, starts the sampling worker once the first target is on screen, and owns the
 // end of a run: Save commits the applied result; Exit, Escape and the end of the countdown put
-// back the values the controller reports; a lost controller or a failed solve just closes.
+// back the calibration the controller had before the run; a lost controller or a failed solve
+// just closes.
 #pragma once
 
 #include <QDialog>
-#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "calibration/dialog/geometry.h"
 #include "calibration/worker.h"
@@ -33,6 +34,8 @@ class CCalibrationDlg : public QDialog, public CalibrationDialogHost {
   // Runs the dialog modally, from the enter frame to the leave frame. A dialog whose enter frame is
   // not confirmed never shows.
   int DoModal();
+  // The dialog whose DoModal is under way, if any. UI thread.
+  static CCalibrationDlg* Running();
   void SetFingerHandler(FingerHandler handler) { m_finger = std::move(handler); }
 
   const CalibrationGeometry& targetGeometry() const { return m_geometry; }
@@ -59,6 +62,7 @@ class CCalibrationDlg : public QDialog, public CalibrationDialogHost {
   void OnDestroy();
 
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -67,13 +71,16 @@ class CCalibrationDlg : public QDialog, public CalibrationDialogHost {
   void reject() override;
 
  private:
-  void ExitCalibration(bool requestedByWorker);
+  void PlaceInClientArea();
+  void ReadCalibrationBeforeRun();
+  void FinishExit();
   void RestoreSavedCalibration();
   void StartWorker();
-  void AwaitWorker();
+  void OnWorkerEnded();
+  void WhenWorkerHasEnded(std::function<void()> step);
   void SetTimer(int timerId, std::chrono::milliseconds period);
   void KillTimer(int timerId);
-  void EndDialog(int result);
+  void EndDialog();
   bool Send(const ReportBuffer& request, ReportBuffer& reply);
   bool Send(const ReportBuffer& request);
   void MoveFinger(QMouseEvent* event);
@@ -89,8 +96,15 @@ class CCalibrationDlg : public QDialog, public CalibrationDialogHost {
 
   bool m_bWorkerStarted = false;
   std::thread m_pWorkerThread;
-  std::atomic<bool> m_workerDone{false};
+  // UI thread only. Started, and its end not yet handled here.
+  bool m_workerRunning = false;
+  // What waits for the worker's end, in the order it was asked for.
+  std::vector<std::function<void()>> m_afterWorker;
   bool m_exitStarted = false;  // a second exit would restore and end the dialog twice
-  bool m_ended = false;
+  bool m_deviceLost = false;   // the device watch found the controller gone: nothing is restored
+  bool m_closing = false;      // the dialog ends as soon as the worker has
+  bool m_ended = false;        // done() has been called
+  // The controller's parameter block as the run began; none when it could not be read.
+  std::optional<ParameterBlock> m_before;
   std::shared_ptr<const void> m_lifetime = std::make_shared<int>(0);
 };

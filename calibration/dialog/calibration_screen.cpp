@@ -1,5 +1,6 @@
 #include "calibration/dialog/calibration_screen.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QString>
 
@@ -11,6 +12,7 @@ const QColor RED(255, 0, 0);
 const QColor GREEN(0, 255, 0);
 const QColor BLUE(0, 0, 255);
 constexpr int RED_PEN_WIDTH = 3;
+constexpr int TEXT_CELL_HEIGHT = 30;
 
 // A circle box is 20 x 20 pixels from its corner, the right and bottom edges excluded, as the
 // window system's ellipse fills it.
@@ -63,10 +65,19 @@ void DrawOverlay(QPainter& p, const CalibrationGeometry& g, int state) {
 }  // namespace
 
 QFont CalibrationFont() {
-  QFont font;
-  font.setPixelSize(30);
-  font.setWeight(QFont::Medium);
-  font.setStyleStrategy(QFont::NoAntialias);
+  // Qt sizes a font by its em, the window system by its cell, ascent plus descent, which is taller
+  // by an amount the face decides: the largest pixel size whose cell fits is the one.
+  static const QFont font = [] {
+    QFont f;
+    f.setWeight(QFont::Medium);
+    f.setStyleStrategy(QFont::NoAntialias);
+    for (int pixels = TEXT_CELL_HEIGHT; pixels > 1; --pixels) {
+      f.setPixelSize(pixels);
+      const QFontMetrics metrics(f);
+      if (metrics.ascent() + metrics.descent() <= TEXT_CELL_HEIGHT) break;
+    }
+    return f;
+  }();
   return font;
 }
 

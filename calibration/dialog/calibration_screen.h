@@ -12,6 +12,7 @@ inline constexpr const char* INSTRUCTION_TOUCH = "Please touch the center of eac
 inline constexpr const char* INSTRUCTION_HOLD = "Hold the touch until the circle changes to green";
 inline constexpr const char* SAVE_QUESTION_FORMAT = "Do you want to save the result ? ( %d )";
 
+// Medium weight, and a cell (ascent plus descent) of 30 pixels in whichever face the platform gives.
 QFont CalibrationFont();
 
 // Draws the whole picture anew; `painter` is on a surface already erased to the background.

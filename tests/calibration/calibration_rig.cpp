@@ -23,8 +23,9 @@ CalibrationRig::CalibrationRig(ControllerDescription description) : panel(log, s
 }
 
 void CalibrationRig::StartWorker() {
-  worker_ = std::thread([this] {
-    const int result = CalibrationWorker(host, panel);
+  // The swap setting is taken as the run starts, as the dialog takes it.
+  worker_ = std::thread([this, swapXY = panel.swapXY()] {
+    const int result = CalibrationWorker(host, panel, swapXY);
     std::lock_guard<std::mutex> guard(resultMutex_);
     result_ = result;
     done_ = true;

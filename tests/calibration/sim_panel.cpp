@@ -55,6 +55,7 @@ OpenOutcome ObservedBackend::Open(const std::string& path) {
 }
 
 void ObservedBackend::Record(std::uint8_t command) {
+  if (beforeWrite_) beforeWrite_(command);
   log_.Add("write " + Hex(command) + " applied=" + std::to_string(g_bResultApplied.load()));
   std::lock_guard<std::mutex> guard(mutex_);
   writes_.push_back({command, clock_.Now()});

@@ -48,6 +48,8 @@ class ObservedBackend final : public HidBackend {
   void Record(std::uint8_t command);
   std::vector<Write> writes() const;
   void ClearWrites();
+  // Runs before every write, on the writing thread, with the write's command.
+  void SetBeforeWrite(std::function<void(std::uint8_t)> action) { beforeWrite_ = std::move(action); }
 
  private:
   HidBackend& inner_;
@@ -55,6 +57,7 @@ class ObservedBackend final : public HidBackend {
   Clock& clock_;
   mutable std::mutex mutex_;
   std::vector<Write> writes_;
+  std::function<void(std::uint8_t)> beforeWrite_;
 };
 
 // The panel's side: one simulated controller among the backend's interfaces, found and opened the
@@ -80,6 +83,14 @@ class SimPanel final : public CalibrationPanel {
   void SetBeforeDiscovery(std::function<void()> action) { beforeDiscovery_ = std::move(action); }
   // Runs each time the worker takes the handle, on its thread, with the count of takes so far.
   void SetOnDeviceTaken(std::function<void(int)> action) { onDeviceTaken_ = std::move(action); }
+  // Runs before every write to the controller, on the writing thread, with the write's command.
+  void SetBeforeWrite(std::function<void(std::uint8_t)> action) {
+    backend_.SetBeforeWrite(std::move(action));
+  }
+  // Where transfer messages go instead of the event log; set before the run starts.
+  void SetShowMessage(std::function<void(const std::string&, MessageIcon)> show) {
+    services_.showMessage = std::move(show);
+  }
   std::vector<ObservedBackend::Write> writes() const { return backend_.writes(); }
   SimController& controller() const { return *controller_; }
   FakeClock& clock() { return clock_; }

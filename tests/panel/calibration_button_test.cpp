@@ -63,17 +63,18 @@ TEST_F(CalibrationButton, WithRightClickOnSwitchesItOffAndBackAroundASavedRun) {
   QueueWorkedExample();
   Calibrate(SaveWhenOffered);
   const std::vector<std::string> frames = Frames();
-  ASSERT_EQ(frames.size(), 10u);
+  ASSERT_EQ(frames.size(), 11u);
   EXPECT_EQ(frames[0], Sent(CMD_DISABLE_RIGHT_CLICK));
-  EXPECT_EQ(frames[1], ENTER);
-  EXPECT_EQ(frames[2], LEAVE);
-  EXPECT_EQ(frames[3], "5A 53 08 0A 00 B5 00 74 /33");
-  EXPECT_EQ(frames[4], "5A 73 07 D9 01 EA 00 98 /33");
-  EXPECT_EQ(frames[5], SAVE) << "the dialog's Save";
-  EXPECT_EQ(frames[6], LEAVE);
-  EXPECT_EQ(frames[7], Sent(CMD_SET_RIGHT_CLICK, 0, DelayCodeFromPosition(1)));
-  EXPECT_EQ(frames[8], SAVE);
-  EXPECT_EQ(frames[9], QUERY);
+  EXPECT_EQ(frames[1], QUERY) << "the calibration before the run";
+  EXPECT_EQ(frames[2], ENTER);
+  EXPECT_EQ(frames[3], LEAVE);
+  EXPECT_EQ(frames[4], "5A 53 08 0A 00 B5 00 74 /33");
+  EXPECT_EQ(frames[5], "5A 73 07 D9 01 EA 00 98 /33");
+  EXPECT_EQ(frames[6], SAVE) << "the dialog's Save";
+  EXPECT_EQ(frames[7], LEAVE);
+  EXPECT_EQ(frames[8], Sent(CMD_SET_RIGHT_CLICK, 0, DelayCodeFromPosition(1)));
+  EXPECT_EQ(frames[9], SAVE);
+  EXPECT_EQ(frames[10], QUERY);
   EXPECT_EQ(controller_->saved().xScale, 2058);
   EXPECT_EQ(controller_->saved().rightClickCode, DelayCodeFromPosition(1));
 }
@@ -81,7 +82,7 @@ TEST_F(CalibrationButton, WithRightClickOnSwitchesItOffAndBackAroundASavedRun) {
 TEST_F(CalibrationButton, WithRightClickOffOnlySavesAndRefreshesAfterwards) {
   Start(0);
   Calibrate([](CCalibrationDlg& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
-  EXPECT_EQ(Frames(), (std::vector<std::string>{ENTER, LEAVE, SAVE, QUERY}));
+  EXPECT_EQ(Frames(), (std::vector<std::string>{QUERY, ENTER, LEAVE, SAVE, QUERY}));
 }
 
 TEST_F(CalibrationButton, AFailedSwitchOffStartsNoCalibration) {
@@ -97,7 +98,7 @@ TEST_F(CalibrationButton, AnUnconfirmedEnterStillRestoresSavesAndRefreshes) {
   controller_->InjectFault(CMD_ENTER_CALIBRATION, {FaultKind::NoEcho});
   Calibrate(nullptr);
   EXPECT_EQ(Frames(),
-            (std::vector<std::string>{Sent(CMD_DISABLE_RIGHT_CLICK), ENTER, LEAVE,
+            (std::vector<std::string>{Sent(CMD_DISABLE_RIGHT_CLICK), QUERY, ENTER, LEAVE,
                                       Sent(CMD_SET_RIGHT_CLICK, 0, DelayCodeFromPosition(1)), SAVE, QUERY}));
 }
 
@@ -105,7 +106,7 @@ TEST_F(CalibrationButton, AFailedRestoreOfRightClickSkipsSaveAndRefresh) {
   Start(DelayCodeFromPosition(1));
   controller_->InjectFault(CMD_SET_RIGHT_CLICK, {FaultKind::WriteFailure});
   Calibrate([](CCalibrationDlg& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
-  EXPECT_EQ(Frames(), (std::vector<std::string>{Sent(CMD_DISABLE_RIGHT_CLICK), ENTER, LEAVE}));
+  EXPECT_EQ(Frames(), (std::vector<std::string>{Sent(CMD_DISABLE_RIGHT_CLICK), QUERY, ENTER, LEAVE}));
   EXPECT_EQ(recorder_.messages(), (std::vector<RecordedMessage>{WRITE_FAILED}));
 }
 

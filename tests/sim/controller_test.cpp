@@ -44,20 +44,42 @@ TEST_F(SimControllerTest, AppliesSettingsAndRevertsToTheSavedBlockOnPowerCycle) 
   EXPECT_EQ(controller->current().xMirror, 1);
 }
 
-TEST_F(SimControllerTest, AnswersTheQueryWithItsRetainedParameterBlock) {
-  const auto query = [&] {
-    Send(BuildCommandPacket(CMD_QUERY_PARAMETERS));
-    return DecodeParameterBlock(Next());
+struct QueryCase {
+  const char* name;
+  QueryReports reports;
+  std::uint8_t rightClickBeforeSave;  // what the query shows after a set, before the save
+};
+
+class QueryModels : public testing::TestWithParam<QueryCase> {};
+
+TEST_P(QueryModels, AnswersTheQueryFromTheSettingItsDescriptionNames) {
+  FakeClock clock;
+  ControllerDescription description;
+  description.queryReports = GetParam().reports;
+  const auto controller = std::make_shared<SimController>(description, clock);
+  const std::shared_ptr<SimPort> port = controller->Open();
+  const auto exchange = [&](const ReportBuffer& frame, std::size_t length) {
+    EXPECT_EQ(port->Write({frame.data(), length}, 1000ms), TransferStatus::Completed);
+    ReportBuffer reply{};
+    EXPECT_EQ(port->Read(reply, 1000ms).status, TransferStatus::Completed);
+    return reply;
   };
-  Send(BuildCommandPacket(CMD_SET_RIGHT_CLICK, 0, 52));
-  Next();
+  const auto query = [&] {
+    return DecodeParameterBlock(exchange(BuildCommandPacket(CMD_QUERY_PARAMETERS), 64));
+  };
+
+  exchange(BuildCommandPacket(CMD_SET_RIGHT_CLICK, 0, 52), 64);
   ASSERT_TRUE(query());
-  EXPECT_EQ(query()->rightClickCode, 0) << "not saved yet";
-  Send(BuildCommandPacket(CMD_SAVE_PARAMETERS), 8);
-  Next();
+  EXPECT_EQ(query()->rightClickCode, GetParam().rightClickBeforeSave);
+  exchange(BuildCommandPacket(CMD_SAVE_PARAMETERS), 8);
   EXPECT_EQ(query()->rightClickCode, 52);
   EXPECT_EQ(query()->xScale, DEFAULT_AXIS_SCALE);
 }
+
+INSTANTIATE_TEST_SUITE_P(SimController, QueryModels,
+                         testing::Values(QueryCase{"RetainedSetting", QueryReports::RetainedSetting, 0},
+                                         QueryCase{"WorkingSetting", QueryReports::WorkingSetting, 52}),
+                         CaseName());
 
 TEST_F(SimControllerTest, IgnoresFramesWithABadChecksumButLogsThem) {
   ReportBuffer frame = BuildCommandPacket(CMD_SAVE_PARAMETERS);

@@ -2,16 +2,24 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <thread>
 
 #include "calibration/calibration_ids.h"
 #include "calibration/calibration_state.h"
 #include "calibration/worker.h"
 #include "tests/calibration/dialog/dialog_fixture.h"
+#include "tests/support/case_name.h"
+#include "ui/ui_thread.h"
 
 namespace {
 
-const std::vector<std::uint8_t> RUN = {CMD_ENTER_CALIBRATION, CMD_LEAVE_CALIBRATION, CMD_SET_X_CALIBRATION,
-                                       CMD_SET_Y_CALIBRATION};
+// The calibration before the run is read, then calibration mode is entered.
+const std::vector<std::uint8_t> START = {CMD_QUERY_PARAMETERS, CMD_ENTER_CALIBRATION};
+const std::vector<std::uint8_t> RUN = {CMD_QUERY_PARAMETERS, CMD_ENTER_CALIBRATION, CMD_LEAVE_CALIBRATION,
+                                       CMD_SET_X_CALIBRATION, CMD_SET_Y_CALIBRATION};
 const std::vector<std::uint8_t> RESTORE = {CMD_QUERY_PARAMETERS, CMD_SET_X_CALIBRATION,
                                            CMD_SET_Y_CALIBRATION};
 
@@ -27,20 +35,20 @@ TEST_F(CalibrationDialogTest, SaveCommitsTheAppliedResult) {
         [&] { QTest::mouseClick(dialog_->GetDlgItem(IDC_SAVE), Qt::LeftButton); }}});
   EXPECT_EQ(Commands(), Join({RUN, {CMD_SAVE_PARAMETERS, CMD_LEAVE_CALIBRATION}}));
   const auto frames = panel_->controller().frames();
-  EXPECT_EQ(frames[2].Hex8(), "5A 53 08 0A 00 B5 00 74");
-  EXPECT_EQ(frames[3].Hex8(), "5A 73 07 D9 01 EA 00 98");
+  EXPECT_EQ(frames[3].Hex8(), "5A 53 08 0A 00 B5 00 74");
+  EXPECT_EQ(frames[4].Hex8(), "5A 73 07 D9 01 EA 00 98");
   EXPECT_EQ(panel_->controller().saved().xScale, 2058);
   EXPECT_EQ(panel_->controller().saved().yOffset, 490);
 }
 
-TEST_F(CalibrationDialogTest, ExitPutsBackWhatTheControllerReports) {
+TEST_F(CalibrationDialogTest, ExitPutsBackTheOldCalibration) {
   QueueWorkedExample();
   Run({{[&] { return SaveEnabled(*dialog_); },
         [&] { QTest::mouseClick(dialog_->GetDlgItem(IDCANCEL), Qt::LeftButton); }}});
   EXPECT_EQ(Commands(), Join({RUN, RESTORE, {CMD_LEAVE_CALIBRATION}}));
   const auto frames = panel_->controller().frames();
   const ReportBuffer original = BuildAxisCalibrationPacket(CMD_SET_X_CALIBRATION, {0x0900, 0x0010, 0});
-  EXPECT_EQ(frames[5].Hex8(), (FrameRecord{{original.begin(), original.end()}, 64}.Hex8()));
+  EXPECT_EQ(frames[6].Hex8(), (FrameRecord{{original.begin(), original.end()}, 64}.Hex8()));
   EXPECT_EQ(panel_->controller().current().xScale, 0x0900);
 }
 
@@ -71,14 +79,14 @@ TEST_F(CalibrationDialogTest, EscapeWhileSamplingLeavesWithoutRestore) {
       Concat({Reports({TouchReport(TOUCH_DOWN, 100, 100)}), Holds(100, 100, 5)}));
   Run({{[] { return g_nCalibrationState == 1; }, [&] { QTest::keyClick(dialog_.get(), Qt::Key_Escape); }}});
   EXPECT_FALSE(dialog_->GetDlgItem(IDCANCEL)->isEnabled());
-  EXPECT_EQ(Commands(), (std::vector<std::uint8_t>{CMD_ENTER_CALIBRATION, CMD_LEAVE_CALIBRATION}));
+  EXPECT_EQ(Commands(), Join({START, {CMD_LEAVE_CALIBRATION}}));
 }
 
 TEST_F(CalibrationDialogTest, AnEnterFrameWithoutEchoNeverShowsTheDialog) {
   panel_->controller().InjectFault(CMD_ENTER_CALIBRATION, {FaultKind::NoEcho});
   Run({});
   EXPECT_FALSE(dialog_->workerStarted());
-  EXPECT_EQ(Commands(), (std::vector<std::uint8_t>{CMD_ENTER_CALIBRATION, CMD_LEAVE_CALIBRATION}));
+  EXPECT_EQ(Commands(), Join({START, {CMD_LEAVE_CALIBRATION}}));
   EXPECT_TRUE(recorder_.messages().empty());
   for (const std::string& event : log_.events())
     EXPECT_EQ(event.rfind("warning", 0), std::string::npos)
@@ -104,8 +112,7 @@ TEST_F(CalibrationDialogTest, AFailedSolveShowsItsMessageThenCloses) {
   ASSERT_EQ(recorder_.messages().size(), 1u);
   EXPECT_EQ(recorder_.messages()[0].text, OPERATION_FAILED_MESSAGE);
   EXPECT_EQ(recorder_.messages()[0].icon, MessageIcon::None);
-  EXPECT_EQ(Commands(),
-            (std::vector<std::uint8_t>{CMD_ENTER_CALIBRATION, CMD_LEAVE_CALIBRATION, CMD_LEAVE_CALIBRATION}));
+  EXPECT_EQ(Commands(), Join({START, {CMD_LEAVE_CALIBRATION, CMD_LEAVE_CALIBRATION}}));
   EXPECT_EQ(g_bResultApplied, 0);
 }
 
@@ -135,7 +142,135 @@ TEST_F(CalibrationDialogTest, TheFirstPaintStartsExactlyOneWorker) {
           dialog_->repaint();
         }},
        {[] { return g_nCalibrationState == 1; }, [&] { QTest::keyClick(dialog_.get(), Qt::Key_Escape); }}});
-  EXPECT_EQ(Commands(), (std::vector<std::uint8_t>{CMD_ENTER_CALIBRATION, CMD_LEAVE_CALIBRATION}));
+  EXPECT_EQ(Commands(), Join({START, {CMD_LEAVE_CALIBRATION}}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Enter: the window system presses the focused button with it, and does nothing else.
+
+enum class Focus { None, Exit, Save };
+
+struct EnterCase {
+  const char* name;
+  Focus focus;
+  std::vector<std::uint8_t> after;  // the frames after the worker's set-Y, to the end
+};
+
+class EnterKey : public CalibrationDialogTest, public testing::WithParamInterface<EnterCase> {};
+
+TEST_P(EnterKey, PressesOnlyAnEnabledFocusedButton) {
+  const EnterCase& c = GetParam();
+  QueueWorkedExample();
+  const auto pressEnter = [&] {
+    QWidget* focus =
+        c.focus == Focus::None ? nullptr : dialog_->GetDlgItem(c.focus == Focus::Exit ? IDCANCEL : IDC_SAVE);
+    if (focus)
+      focus->setFocus();
+    else if (QWidget* focused = dialog_->focusWidget())
+      focused->clearFocus();
+    QTest::keyClick(focus ? focus : static_cast<QWidget*>(dialog_.get()), Qt::Key_Return);
+  };
+  std::vector<DriverStep> steps{{[&] { return SaveEnabled(*dialog_); }, pressEnter}};
+  // Nothing focused: the run goes on until the user leaves it another way.
+  if (c.focus == Focus::None)
+    steps.push_back({[] { return true; }, [&] { QTest::keyClick(dialog_.get(), Qt::Key_Escape); }});
+  EXPECT_EQ(Run(steps), QDialog::Rejected);
+  const std::vector<std::uint8_t> commands = Commands();
+  const auto setY = std::find(commands.begin(), commands.end(), CMD_SET_Y_CALIBRATION);
+  ASSERT_NE(setY, commands.end());
+  EXPECT_EQ(std::vector<std::uint8_t>(setY + 1, commands.end()), c.after);
+}
+
+const std::vector<std::uint8_t> RESTORED = Join({RESTORE, {CMD_LEAVE_CALIBRATION}});
+
+INSTANTIATE_TEST_SUITE_P(
+    CalibrationDialog, EnterKey,
+    testing::Values(EnterCase{"NothingFocused", Focus::None, RESTORED},
+                    EnterCase{"ExitFocused", Focus::Exit, RESTORED},
+                    EnterCase{"SaveFocused", Focus::Save, {CMD_SAVE_PARAMETERS, CMD_LEAVE_CALIBRATION}}),
+    CaseName());
+
+// ---------------------------------------------------------------------------------------------
+// Discarding puts back the calibration the controller had before the run, whichever setting its
+// parameter query reports.
+
+enum class Discard { ExitButton, Countdown };
+
+struct DiscardCase {
+  const char* name;
+  QueryReports reports;
+  Discard discard;
+};
+
+class DiscardUnderEachQueryModel : public CalibrationDialogTest,
+                                   public testing::WithParamInterface<DiscardCase> {};
+
+TEST_P(DiscardUnderEachQueryModel, PutsBackTheCalibrationOfBeforeTheRun) {
+  const DiscardCase& c = GetParam();
+  ControllerDescription description = DefaultController();
+  description.queryReports = c.reports;
+  UseController(description);
+  const ParameterBlock before = panel_->controller().current();
+  QueueWorkedExample();
+  Run({{[&] { return SaveEnabled(*dialog_); },
+        [&] {
+          if (c.discard == Discard::ExitButton)
+            return QTest::mouseClick(dialog_->GetDlgItem(IDCANCEL), Qt::LeftButton);
+          while (g_nCountdown >= 0) dialog_->OnTimer(TIMER_COUNTDOWN);
+        }}});
+  // The last four frames: the query, the old X and Y, the leave frame.
+  const std::vector<FrameRecord> frames = panel_->controller().frames();
+  ASSERT_GE(frames.size(), 4u);
+  const auto hex = [](const ReportBuffer& frame) {
+    return FrameRecord{{frame.begin(), frame.end()}, 64}.Hex8();
+  };
+  const auto restore = frames.end() - 4;
+  EXPECT_EQ(restore[0].command(), CMD_QUERY_PARAMETERS);
+  EXPECT_EQ(restore[1].Hex8(), hex(BuildAxisCalibrationPacket(CMD_SET_X_CALIBRATION, {0x0900, 0x0010, 0})));
+  EXPECT_EQ(restore[2].Hex8(),
+            hex(BuildAxisCalibrationPacket(CMD_SET_Y_CALIBRATION, {DEFAULT_AXIS_SCALE, 0, 0})));
+  EXPECT_EQ(restore[3].command(), CMD_LEAVE_CALIBRATION);
+  // What the panel's save after the dialog then commits.
+  const ParameterBlock after = panel_->controller().current();
+  EXPECT_EQ(after.xScale, before.xScale);
+  EXPECT_EQ(after.xOffset, before.xOffset);
+  EXPECT_EQ(after.yScale, before.yScale);
+  EXPECT_EQ(after.yOffset, before.yOffset);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CalibrationDialog, DiscardUnderEachQueryModel,
+    testing::Values(DiscardCase{"RetainedSettingExit", QueryReports::RetainedSetting, Discard::ExitButton},
+                    DiscardCase{"RetainedSettingCountdown", QueryReports::RetainedSetting,
+                                Discard::Countdown},
+                    DiscardCase{"WorkingSettingExit", QueryReports::WorkingSetting, Discard::ExitButton},
+                    DiscardCase{"WorkingSettingCountdown", QueryReports::WorkingSetting, Discard::Countdown}),
+    CaseName());
+
+TEST_F(CalibrationDialogTest, TheRunSolvesWithTheSwapSettingItStartedWith) {
+  QueueWorkedExample();
+  const auto token = std::make_shared<int>(0);
+  std::atomic<bool> asked{false}, rewritten{false};
+  panel_->SetBeforeWrite([&](std::uint8_t command) {
+    if (command != CMD_LEAVE_CALIBRATION || g_nCalibrationState != CALIBRATION_FINAL_STATE ||
+        asked.exchange(true))
+      return;
+    // After the last target, before the worker solves: a re-plug refresh rewrites the panel's
+    // setting on the UI thread.
+    PostToUiThread(token, [&] {
+      panel_->SetSwapXY(true);
+      rewritten = true;
+    });
+    while (!rewritten) std::this_thread::yield();
+  });
+  Run({{[&] { return SaveEnabled(*dialog_); },
+        [&] { QTest::mouseClick(dialog_->GetDlgItem(IDC_SAVE), Qt::LeftButton); }}});
+  ASSERT_TRUE(rewritten);
+  const std::vector<FrameRecord> frames = panel_->controller().frames();
+  const auto setX = std::find_if(frames.begin(), frames.end(),
+                                 [](const FrameRecord& f) { return f.command() == CMD_SET_X_CALIBRATION; });
+  ASSERT_NE(setX, frames.end());
+  EXPECT_EQ(setX->Hex8(), "5A 53 08 0A 00 B5 00 74") << "the worked example's X, solved without swapping";
 }
 
 }  // namespace

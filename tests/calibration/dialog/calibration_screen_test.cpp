@@ -165,6 +165,29 @@ TEST(CalibrationScreen, TheLastStateAsksToSaveInsteadOfInstructing) {
       0.0);
 }
 
+// How many rows of the text's cell run from (x, y) in direction `step`: rows of glyphs or of the
+// opaque strip behind them.
+int CellRows(const QImage& image, int x, int y, int step) {
+  int rows = 0;
+  for (; y >= 0 && y < image.height(); y += step, ++rows) {
+    const QRgb pixel = image.pixel(x, y);
+    if (pixel != WHITE && pixel != BLACK) break;
+  }
+  return rows;
+}
+
+TEST(CalibrationScreen, EveryLineOfTextHasA30PixelCell) {
+  const int w = 1920, h = 1080;
+  const QImage instructions = Paint(w, h, 4);
+  // The first line ends at the middle of the screen, the second starts there.
+  EXPECT_EQ(CellRows(instructions, w / 2, h / 2 - 1, -1), 30);
+  EXPECT_EQ(CellRows(instructions, w / 2, h / 2, +1), 30);
+  const QImage question = Paint(w, h, 12, 7);
+  const QRect strip = Countdown(w, h, 7);
+  const int x = strip.center().x(), y = strip.center().y();
+  EXPECT_EQ(CellRows(question, x, y, -1) + CellRows(question, x, y + 1, +1), 30);
+}
+
 TEST(CalibrationScreen, TheQuestionShowsTheCountdownNumber) {
   const QImage fifteen = Paint(800, 600, 12, 15), zero = Paint(800, 600, 12, 0);
   EXPECT_NE(Countdown(800, 600, 15).width(), 0);
