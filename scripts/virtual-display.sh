@@ -3,11 +3,13 @@
 # xprop (x11-utils) and, for the window manager, icewm.
 
 _virtual_display_pids=()
+_virtual_display_home=""
 
 _virtual_display_stop() {
   local pid
   for pid in "${_virtual_display_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
+  [ -z "$_virtual_display_home" ] || rm -rf "$_virtual_display_home"
 }
 
 # start_virtual_display WIDTH HEIGHT: a screen of that size, exported as DISPLAY, on a display
@@ -39,7 +41,9 @@ start_virtual_display() {
 # start_window_manager: icewm on DISPLAY, back once its taskbar has taken its share of the screen
 # (the work area it announces is shorter than the screen).
 start_window_manager() {
-  icewm >/dev/null 2>&1 &
+  # A home of its own, so that no one's window manager settings take part.
+  _virtual_display_home=$(mktemp -d)
+  HOME="$_virtual_display_home" icewm >/dev/null 2>&1 &
   _virtual_display_pids+=($!)
   local _ area screen
   # A loaded machine can take a while.

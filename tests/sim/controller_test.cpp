@@ -59,7 +59,7 @@ TEST_P(QueryModels, AnswersTheQueryFromTheSettingItsDescriptionNames) {
   const auto controller = std::make_shared<SimController>(description, clock);
   const std::shared_ptr<SimPort> port = controller->Open();
   const auto exchange = [&](const ReportBuffer& frame, std::size_t length) {
-    EXPECT_EQ(port->Write({frame.data(), length}, 1000ms), TransferStatus::Completed);
+    EXPECT_EQ(port->Write({frame.data(), length}, 1000ms).status, TransferStatus::Completed);
     ReportBuffer reply{};
     EXPECT_EQ(port->Read(reply, 1000ms).status, TransferStatus::Completed);
     return reply;
