@@ -24,7 +24,7 @@ shots="${2:-}"
 width=1920 height=1080
 
 fail() { echo "demo calibration: $*" >&2; exit 1; }
-for tool in Xvfb xdpyinfo xprop xdotool import $window_manager; do command -v "$tool" >/dev/null || fail "$tool is not installed"; done
+for tool in Xvfb xprop xdotool import $window_manager; do command -v "$tool" >/dev/null || fail "$tool is not installed"; done
 
 source "$(dirname "$0")/virtual-display.sh"
 start_virtual_display "$width" "$height"

@@ -11,7 +11,7 @@ if [ "${1:-}" = --screen ]; then
   size=$2
   shift 2
 fi
-for tool in Xvfb xdpyinfo icewm xprop; do
+for tool in Xvfb icewm xprop; do
   command -v "$tool" >/dev/null || { echo "with-window-manager: $tool is not installed (scripts/deps.sh test)" >&2; exit 1; }
 done
 start_virtual_display "${size%x*}" "${size#*x}"
