@@ -34,11 +34,6 @@ class SampleSpread {
   double sumX_ = 0, sumY_ = 0, squaresX_ = 0, squaresY_ = 0;
 };
 
-struct RawDeviation {
-  double x = 0;
-  double y = 0;
-};
-
 struct TargetCheck {
   double errorPx = 0;   // from where the averaged reading lands to the target's centre
   double spreadPx = 0;  // root mean square distance of the samples from their mean, on screen
