@@ -25,12 +25,16 @@ class DemoEnvironment final : public DeviceEnvironment {
   }
 
   CCalibrationDlg::FingerHandler calibrationFinger() override {
-    return [controller = controller_](std::optional<std::pair<double, double>> at) {
+    const auto move = [controller = controller_](std::optional<std::pair<double, double>> at) {
       if (at)
         controller->PlaceFinger(at->first, at->second);
       else
         controller->LiftFinger();
     };
+    const auto landing = [controller = controller_](std::pair<double, double> at) {
+      return controller->WhereTouchLands(at.first, at.second);
+    };
+    return {move, landing};
   }
 
   void Attach(CTactoraDlg& panel) override {

@@ -17,6 +17,12 @@ enum TargetPhase : std::int32_t { AWAITING_TOUCH = 0, SAMPLING = 1, AWAITING_REL
 constexpr std::int32_t CALIBRATION_TARGETS = 4;
 constexpr std::int32_t CALIBRATION_FINAL_STATE = CALIBRATION_TARGETS * STATES_PER_TARGET;
 
+// The standard deviation of one target's raw X and raw Y readings.
+struct RawDeviation {
+  double x = 0;
+  double y = 0;
+};
+
 struct AxisCalibrationPair {
   AxisCalibration x;
   AxisCalibration y;
@@ -29,8 +35,10 @@ extern std::atomic<std::int32_t> g_bCalibrationRunning;
 // Set by the worker just before it sends a new result; tells the Exit handler to restore.
 extern std::atomic<std::int32_t> g_bResultApplied;
 
-// Worker only: one averaged raw point per finished target, and the last solve.
+// Worker only: one averaged raw point per finished target, the spread of its readings, and the
+// last solve. The dialog reads them once the state has reached CALIBRATION_FINAL_STATE.
 extern std::array<RawPoint, CALIBRATION_TARGETS> g_ptTargetRaw;
+extern std::array<RawDeviation, CALIBRATION_TARGETS> g_targetDeviation;
 extern AxisCalibrationPair g_newCalibration;
 
 // UI thread only: what the Exit handler restores (mirror holds the reply's whole 16-bit word), and

@@ -1,5 +1,6 @@
 #include "calibration/worker.h"
 
+#include "calibration/accuracy.h"
 #include "calibration/calibration_ids.h"
 #include "calibration/calibration_state.h"
 #include "calibration/solver.h"
@@ -32,12 +33,14 @@ class TargetSampler {
   RawPoint Average() const {
     return {static_cast<std::int32_t>(sumX_ / count_), static_cast<std::int32_t>(sumY_ / count_)};
   }
+  RawDeviation Deviation() const { return {spread_.deviationX(), spread_.deviationY()}; }
 
  private:
   bool gathered() const { return count_ >= SAMPLES_PER_TARGET; }
 
   Reaction StartOver(std::int32_t state) {
     count_ = sumX_ = sumY_ = 0;
+    spread_ = {};
     heldPending_ = true;
     state_ = state;
     return Reaction::StateChanged;
@@ -49,6 +52,7 @@ class TargetSampler {
       sumX_ += sample.x;
       sumY_ += sample.y;
       ++count_;
+      spread_.Add(sample.x, sample.y);
       return Reaction::Nothing;
     }
     if (!heldPending_) return Reaction::Nothing;
@@ -62,6 +66,7 @@ class TargetSampler {
   std::uint32_t count_ = 0;
   std::uint32_t sumX_ = 0;
   std::uint32_t sumY_ = 0;
+  SampleSpread spread_;  // for the check shown with the result; the average is the sums' alone
   bool heldPending_ = true;
 };
 
@@ -131,12 +136,13 @@ LoopEnd SampleUntilReleased(Run& run, TargetSampler& sampler) {
 
 // False when the run ends here. A connection lost mid-target still completes the target with the
 // samples gathered so far, however few.
-bool SampleTarget(Run& run, std::int32_t baseState, RawPoint& point) {
+bool SampleTarget(Run& run, std::int32_t baseState, RawPoint& point, RawDeviation& deviation) {
   TargetSampler sampler(baseState);
   if (!Running()) return false;
   if (SampleUntilReleased(run, sampler) == LoopEnd::RunOver) return false;
   if (!Running() || sampler.count() == 0) return false;
   point = sampler.Average();
+  deviation = sampler.Deviation();
   Publish(run, baseState + STATES_PER_TARGET);
   return true;
 }
@@ -191,7 +197,8 @@ int CalibrationWorker(CalibrationDialogHost& dialog, CalibrationPanel& panel, bo
   g_bResultApplied.store(0);
   for (std::size_t target = 0; target < g_ptTargetRaw.size(); ++target) {
     const auto baseState = static_cast<std::int32_t>(target) * STATES_PER_TARGET;
-    if (!SampleTarget(run, baseState, g_ptTargetRaw[target])) return CALIBRATION_WORKER_FINISHED;
+    if (!SampleTarget(run, baseState, g_ptTargetRaw[target], g_targetDeviation[target]))
+      return CALIBRATION_WORKER_FINISHED;
   }
   return FinishRun(run);
 }

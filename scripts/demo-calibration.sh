@@ -8,7 +8,8 @@
 #                     program must end the calibration itself and exit with status 0, with the
 #                     controller's retained setting as it was before the run (seen through
 #                     --demo-state and --trace)
-# With SCREENSHOT_DIR, the calibration screen is captured in its first and its last state.
+# With SCREENSHOT_DIR, the calibration screen is captured in its first and its last state, and once
+# more after a press near each target has tried the result.
 set -euo pipefail
 
 window_manager="" sigterm=""
@@ -77,6 +78,15 @@ for target in "$((width / 10)) $((height / 10))" "$((width - width / 10)) $((hei
 done
 sleep 1
 [ -n "$shots" ] && import -window root "$shots/calibration-state12.png"
+if [ -n "$shots" ]; then
+  # A few presses as a user would try the result: near each target, not quite on it.
+  for press in "$((width / 10 + 6)) $((height / 10 - 4))" "$((width - width / 10 - 3)) $((height / 10 + 5))" \
+               "$((width - width / 10 + 4)) $((height - height / 10 + 2))"; do
+    xdotool mousemove $press click 1
+    sleep 0.3
+  done
+  import -window root "$shots/calibration-check.png"
+fi
 
 if [ -n "$sigterm" ]; then
   kill -TERM "$app"

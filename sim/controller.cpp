@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "device/touch_mapping.h"
 #include "sim/descriptor.h"
 
 std::string FrameRecord::Hex8() const {
@@ -367,17 +368,34 @@ void SimController::RunScriptStepLocked(const ScriptStep& step) {
   }
 }
 
-ReportBuffer SimController::FingerReportLocked(std::uint8_t event) {
-  std::uniform_int_distribution<int> jitter(-mapping_.noise, mapping_.noise);
-  const auto raw = [&](double fraction, double origin, double span, bool mirror) {
-    const double value = origin + span * (mirror ? 1.0 - fraction : fraction) + jitter(noise_);
+std::pair<std::uint16_t, std::uint16_t> SimController::RawReadingLocked(double fx, double fy, int jitterX,
+                                                                        int jitterY) const {
+  const auto raw = [](double fraction, double origin, double span, bool mirror, int jitter) {
+    const double value = origin + span * (mirror ? 1.0 - fraction : fraction) + jitter;
     return static_cast<std::uint16_t>(std::clamp(value, 0.0, 4095.0));
   };
-  const auto [fx, fy] = *finger_;
-  std::uint16_t x = raw(fx, mapping_.originX, mapping_.spanX, mapping_.mirrorX);
-  std::uint16_t y = raw(fy, mapping_.originY, mapping_.spanY, mapping_.mirrorY);
+  std::uint16_t x = raw(fx, mapping_.originX, mapping_.spanX, mapping_.mirrorX, jitterX);
+  std::uint16_t y = raw(fy, mapping_.originY, mapping_.spanY, mapping_.mirrorY, jitterY);
   if (mapping_.swapXY) std::swap(x, y);
+  return {x, y};
+}
+
+ReportBuffer SimController::FingerReportLocked(std::uint8_t event) {
+  std::uniform_int_distribution<int> jitter(-mapping_.noise, mapping_.noise);
+  const auto [fx, fy] = *finger_;
+  const int jitterX = jitter(noise_);
+  const auto [x, y] = RawReadingLocked(fx, fy, jitterX, jitter(noise_));
   return TouchReport(event, x, y);
+}
+
+std::pair<double, double> SimController::WhereTouchLands(double fx, double fy) const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  const auto [rawX, rawY] = RawReadingLocked(fx, fy, 0, 0);
+  // The words as the controller keeps them: the offsets are signed.
+  const AxisCalibration x{current_.xScale, static_cast<std::int16_t>(current_.xOffset), current_.xMirror};
+  const AxisCalibration y{current_.yScale, static_cast<std::int16_t>(current_.yOffset), current_.yMirror};
+  const OutputPoint lands = MapRawTouch(rawX, rawY, x, y, current_.swapXY != 0);
+  return {lands.across / OUTPUT_SPACE, lands.down / OUTPUT_SPACE};
 }
 
 void SimController::PumpFingerLocked() {

@@ -152,6 +152,10 @@ class SimController : public std::enable_shared_from_this<SimController> {
   // The virtual finger: placed at a screen point (fractions 0..1) or lifted.
   void SetRawMapping(const RawMapping& mapping);
   void PlaceFinger(double fx, double fy);
+  // Where a finger at (fx, fy), in fractions of the screen, lands once the controller is out of
+  // calibration mode: its raw reading (without jitter) through the current calibration and swap,
+  // in fractions of the screen again.
+  std::pair<double, double> WhereTouchLands(double fx, double fy) const;
   void LiftFinger();
 
   void Unplug();
@@ -181,6 +185,9 @@ class SimController : public std::enable_shared_from_this<SimController> {
   void PumpTouchLocked();
   void PumpFingerLocked();
   ReportBuffer FingerReportLocked(std::uint8_t event);
+  // The panel's raw reading of a point, plus `jitter` on each axis.
+  std::pair<std::uint16_t, std::uint16_t> RawReadingLocked(double fx, double fy, int jitterX,
+                                                           int jitterY) const;
   void PowerCycleLocked();
   void UnplugLocked();
   void ReplugLocked();

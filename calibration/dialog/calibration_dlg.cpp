@@ -1,11 +1,13 @@
 #include "calibration/dialog/calibration_dlg.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <cmath>
 
 #include "calibration/calibration_ids.h"
 #include "calibration/calibration_state.h"
@@ -19,6 +21,8 @@ using namespace std::chrono_literals;
 
 constexpr std::int32_t COUNTDOWN_START = 15;
 constexpr std::chrono::milliseconds EXIT_PAUSE{500};
+// Enough for one press near each corner.
+constexpr std::size_t MARKERS_KEPT = 4;
 
 // One calibration at a time: the panel runs the dialog modally.
 CCalibrationDlg* g_running = nullptr;
@@ -131,7 +135,10 @@ void CCalibrationDlg::OnPaint() {
   {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
-    PaintCalibrationScreen(painter, m_geometry, g_nCalibrationState, g_nCountdown);
+    CheckAppliedResult();
+    const ResultCheckView view{m_check ? QString::fromStdString(CheckSummary(*m_check)) : QString(),
+                               m_markers};
+    PaintCalibrationScreen(painter, m_geometry, g_nCalibrationState, g_nCountdown, m_check ? &view : nullptr);
   }
   if (!m_bWorkerStarted) StartWorker();
 }
@@ -143,6 +150,7 @@ void CCalibrationDlg::StartWorker() {
   m_workerRunning = true;
   // Taken here, on the panel's thread: a refresh after a re-plug may rewrite it during the run.
   const bool swapXY = m_panel.swapXY();
+  m_runSwapXY = swapXY;
   m_pWorkerThread = std::thread([this, swapXY, lifetime = std::weak_ptr<const void>(m_lifetime)] {
     CalibrationWorker(*this, m_panel, swapXY);
     PostToUiThread(lifetime, [this] { OnWorkerEnded(); });
@@ -162,6 +170,35 @@ void CCalibrationDlg::OnWorkerEnded() {
   m_pWorkerThread.join();
   m_workerRunning = false;
   for (const std::function<void()>& step : std::exchange(m_afterWorker, {})) step();
+}
+
+ScreenLayout CCalibrationDlg::Layout() const {
+  ScreenLayout layout{static_cast<double>(m_geometry.width), static_cast<double>(m_geometry.height), {}};
+  for (int k = 0; k < CALIBRATION_TARGETS; ++k)
+    layout.targets[k] = {static_cast<double>(m_geometry.target[k].x),
+                         static_cast<double>(m_geometry.target[k].y)};
+  return layout;
+}
+
+// Once, as soon as the worker has applied its result: the worker wrote the readings and the solve
+// before it raised the flag, and writes neither again.
+void CCalibrationDlg::CheckAppliedResult() {
+  if (m_check || g_nCalibrationState != CALIBRATION_FINAL_STATE || !g_bResultApplied) return;
+  m_check = CheckCalibration({g_ptTargetRaw, g_targetDeviation, g_newCalibration, m_runSwapXY}, Layout());
+}
+
+// A press at the save question reaches the window system through the applied result, as an
+// ordinary press: it is drawn where it landed, with its distance to the nearest target.
+void CCalibrationDlg::MarkPress(QPointF at) {
+  if (!m_check || m_exitStarted || m_closing || width() <= 0 || height() <= 0) return;
+  std::pair<double, double> lands{at.x() / width(), at.y() / height()};
+  if (m_finger.landing) lands = m_finger.landing(lands);
+  const PixelPoint pixel{lands.first * width(), lands.second * height()};
+  const int distance = static_cast<int>(std::lround(DistanceToNearestTarget(pixel, Layout())));
+  if (m_markers.size() == MARKERS_KEPT) m_markers.erase(m_markers.begin());
+  m_markers.push_back(
+      {{static_cast<int>(std::lround(pixel.x)), static_cast<int>(std::lround(pixel.y))}, distance});
+  update();
 }
 
 void CCalibrationDlg::OnTimer(int timerId) {
@@ -236,6 +273,8 @@ void CCalibrationDlg::OnDestroy() {
 void CCalibrationDlg::EndDialog() {
   if (m_closing) return;
   m_closing = true;
+  // For the technician's records, whether the result was kept or not.
+  if (m_check) qInfo().noquote() << QString::fromStdString(CheckLogLine(*m_check));
   for (auto& [id, timer] : m_timers) timer->stop();
   WhenWorkerHasEnded([this] {
     m_ended = true;
@@ -267,20 +306,23 @@ void CCalibrationDlg::keyPressEvent(QKeyEvent* event) {
     button->click();
 }
 
-void CCalibrationDlg::mousePressEvent(QMouseEvent* event) { MoveFinger(event); }
+void CCalibrationDlg::mousePressEvent(QMouseEvent* event) {
+  MoveFinger(event);
+  MarkPress(event->position());
+}
 
 void CCalibrationDlg::mouseMoveEvent(QMouseEvent* event) {
   if (event->buttons() & Qt::LeftButton) MoveFinger(event);
 }
 
 void CCalibrationDlg::mouseReleaseEvent(QMouseEvent*) {
-  if (m_finger) m_finger(std::nullopt);
+  if (m_finger.move) m_finger.move(std::nullopt);
 }
 
 void CCalibrationDlg::MoveFinger(QMouseEvent* event) {
-  if (!m_finger || width() <= 0 || height() <= 0) return;
+  if (!m_finger.move || width() <= 0 || height() <= 0) return;
   const QPointF at = event->position();
-  m_finger(std::make_pair(at.x() / width(), at.y() / height()));
+  m_finger.move(std::make_pair(at.x() / width(), at.y() / height()));
 }
 
 void CCalibrationDlg::SetTimer(int timerId, std::chrono::milliseconds period) {
@@ -313,6 +355,8 @@ void CCalibrationDlg::RequestRepaint() {
 void CCalibrationDlg::EnableButton(int controlId) {
   Post([this, controlId] {
     if (QPushButton* button = GetDlgItem(controlId)) button->setEnabled(true);
+    // Save is enabled once the result is applied: the save question gains its check line.
+    if (controlId == IDC_SAVE) update();
   });
 }
 

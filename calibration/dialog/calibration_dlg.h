@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "calibration/accuracy.h"
+#include "calibration/dialog/calibration_screen.h"
 #include "calibration/dialog/geometry.h"
 #include "calibration/worker.h"
 
@@ -24,9 +26,13 @@ class CCalibrationDlg : public QDialog, public CalibrationDialogHost {
   Q_OBJECT
 
  public:
-  // Where a press on the screen should put a simulated finger (fractions of the screen), or none
-  // to lift it. Only the demo has one.
-  using FingerHandler = std::function<void(std::optional<std::pair<double, double>>)>;
+  // The demo's stand-in for a finger, where the mouse is the finger: `move` puts it where a press
+  // is (fractions of the screen) or, with none, lifts it; `landing` tells where a touch at a point
+  // lands once the controller is out of calibration mode. Without them a press is where it lands.
+  struct FingerHandler {
+    std::function<void(std::optional<std::pair<double, double>>)> move;
+    std::function<std::pair<double, double>(std::pair<double, double>)> landing;
+  };
 
   explicit CCalibrationDlg(CalibrationPanel& panel, QWidget* parent = nullptr);
   ~CCalibrationDlg() override;
@@ -41,6 +47,10 @@ class CCalibrationDlg : public QDialog, public CalibrationDialogHost {
   const CalibrationGeometry& targetGeometry() const { return m_geometry; }
   QPushButton* GetDlgItem(int controlId) const;
   bool workerStarted() const { return m_bWorkerStarted; }
+  // How well the applied result fits its run; none until a result is applied.
+  const std::optional<CalibrationCheck>& resultCheck() const { return m_check; }
+  // The last presses made to try the result, oldest first.
+  const std::vector<TouchMarker>& touchMarkers() const { return m_markers; }
 
   // What the worker asks of the dialog, from its own thread. Each request is carried out on the
   // dialog's thread; requests that arrive after the dialog has ended are dropped.
@@ -84,6 +94,9 @@ class CCalibrationDlg : public QDialog, public CalibrationDialogHost {
   bool Send(const ReportBuffer& request, ReportBuffer& reply);
   bool Send(const ReportBuffer& request);
   void MoveFinger(QMouseEvent* event);
+  ScreenLayout Layout() const;
+  void CheckAppliedResult();
+  void MarkPress(QPointF at);
   template <typename F>
   void Post(F&& request);
 
@@ -93,6 +106,9 @@ class CCalibrationDlg : public QDialog, public CalibrationDialogHost {
   QPushButton* m_exit = nullptr;
   std::map<int, QTimer*> m_timers;
   FingerHandler m_finger;
+  bool m_runSwapXY = false;  // the swap setting the worker solves with
+  std::optional<CalibrationCheck> m_check;
+  std::vector<TouchMarker> m_markers;
 
   bool m_bWorkerStarted = false;
   std::thread m_pWorkerThread;

@@ -62,6 +62,26 @@ void DrawOverlay(QPainter& p, const CalibrationGeometry& g, int state) {
   if (phase == AWAITING_TOUCH) DrawCross(p, g, current);
 }
 
+constexpr int MARKER_HALF = 6;
+
+// A small blue cross where the press landed, with its distance beside it.
+void DrawMarker(QPainter& p, const TouchMarker& marker) {
+  const ScreenPoint c = marker.at;
+  p.setPen(QPen(BLUE, 2));
+  p.drawLine(c.x - MARKER_HALF, c.y - MARKER_HALF, c.x + MARKER_HALF, c.y + MARKER_HALF);
+  p.drawLine(c.x - MARKER_HALF, c.y + MARKER_HALF, c.x + MARKER_HALF, c.y - MARKER_HALF);
+  p.setPen(QPen(Qt::black, 0));
+  p.drawText(QPoint(c.x + 2 * MARKER_HALF, c.y + MARKER_HALF), QString::number(marker.distancePx) + " px");
+}
+
+// The countdown line is centred on the screen; the check's line follows it in the same font.
+void DrawResultCheck(QPainter& p, const CalibrationGeometry& g, const ResultCheckView& check) {
+  const int lineHeight = QFontMetrics(p.font()).height();
+  p.drawText(QRect(0, (g.height + lineHeight) / 2, g.width, lineHeight),
+             Qt::AlignHCenter | Qt::TextSingleLine, check.line);
+  for (const TouchMarker& marker : check.markers) DrawMarker(p, marker);
+}
+
 }  // namespace
 
 QFont CalibrationFont() {
@@ -81,7 +101,8 @@ QFont CalibrationFont() {
   return font;
 }
 
-void PaintCalibrationScreen(QPainter& p, const CalibrationGeometry& g, int state, int countdown) {
+void PaintCalibrationScreen(QPainter& p, const CalibrationGeometry& g, int state, int countdown,
+                            const ResultCheckView* check) {
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setRenderHint(QPainter::TextAntialiasing, false);
   p.setFont(CalibrationFont());
@@ -103,5 +124,6 @@ void PaintCalibrationScreen(QPainter& p, const CalibrationGeometry& g, int state
     p.setPen(QPen(Qt::black, 0));
     p.drawText(QRect(0, 0, g.width, g.height), Qt::AlignCenter | Qt::TextSingleLine,
                QString::asprintf(SAVE_QUESTION_FORMAT, countdown));
+    if (check) DrawResultCheck(p, g, *check);
   }
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
+#include <vector>
 
 #include "calibration/dialog/geometry.h"
 
@@ -15,5 +17,21 @@ inline constexpr const char* SAVE_QUESTION_FORMAT = "Do you want to save the res
 // Medium weight, and a cell (ascent plus descent) of 30 pixels in whichever face the platform gives.
 QFont CalibrationFont();
 
-// Draws the whole picture anew; `painter` is on a surface already erased to the background.
-void PaintCalibrationScreen(QPainter& painter, const CalibrationGeometry& geometry, int state, int countdown);
+// A press made at the save question to try the applied result: where it landed, and how far that
+// is from the nearest target's centre.
+struct TouchMarker {
+  ScreenPoint at;
+  int distancePx = 0;
+};
+
+// What the save question shows besides the countdown once a result is applied: the check's line
+// under it, and the last presses.
+struct ResultCheckView {
+  QString line;
+  std::vector<TouchMarker> markers;
+};
+
+// Draws the whole picture anew; `painter` is on a surface already erased to the background. `check`
+// is drawn at the save question only.
+void PaintCalibrationScreen(QPainter& painter, const CalibrationGeometry& geometry, int state, int countdown,
+                            const ResultCheckView* check = nullptr);

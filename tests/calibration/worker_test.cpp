@@ -429,3 +429,27 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 }  // namespace
+
+namespace {
+
+// The spread kept beside each target's average is that of exactly the samples averaged: a touch
+// that starts over forgets the readings of the one before.
+TEST(Worker, KeepsTheSpreadOfTheReadingsEachTargetAverages) {
+  CalibrationRig rig;
+  std::vector<ScriptStep> wobbling = Down(W1);
+  // An abandoned first touch far away, then 120 holds swinging 50 units either side of W1 in X.
+  wobbling = Concat({wobbling, HoldsAt({3000, 3000}, 10), Up(), Down(W1)});
+  for (int k = 0; k < 60; ++k)
+    wobbling = Concat({wobbling, HoldsAt({W1.x - 50, W1.y}, 1), HoldsAt({W1.x + 50, W1.y}, 1)});
+  wobbling = Concat({wobbling, HoldsAt(W1, 1), Up()});
+  rig.panel.controller().QueueScript(Concat({wobbling, WorkedTargetsFrom(1)}));
+
+  EXPECT_EQ(rig.RunWorker(), CALIBRATION_WORKER_FINISHED);
+  EXPECT_EQ(g_ptTargetRaw[0].x, W1.x);
+  EXPECT_DOUBLE_EQ(g_targetDeviation[0].x, 50);
+  EXPECT_DOUBLE_EQ(g_targetDeviation[0].y, 0);
+  for (int k = 1; k < CALIBRATION_TARGETS; ++k)
+    EXPECT_DOUBLE_EQ(g_targetDeviation[k].x, 0) << "target " << k + 1;
+}
+
+}  // namespace

@@ -229,3 +229,29 @@ TEST(CalibrationGeometry, TargetsAndCircleBoxesOfA1080pScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CalibrationScreen, TheCheckLineFollowsTheCountdownInTheSameFontWithThePresses) {
+  const int w = 1920, h = 1080;
+  const ResultCheckView check{QStringLiteral("Largest error 3 px. Touch the screen to check; Save keeps it."),
+                              {{{400, 700}, 12}}};
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(BACKGROUND);
+  QPainter painter(&image);
+  PaintCalibrationScreen(painter, ComputeGeometry(w, h), 12, 7, &check);
+  painter.end();
+
+  const QRect question = Countdown(w, h, 7);
+  EXPECT_GT(TextCover(image, question), 0.99);
+  const int lineHeight = QFontMetrics(CalibrationFont()).height();
+  const QRect line = TextStrip(QRect(0, (h + lineHeight) / 2, w, lineHeight), Qt::AlignHCenter, check.line);
+  EXPECT_GT(TextCover(image, line), 0.99);
+  EXPECT_GT(line.top(), question.bottom() - 1);
+  EXPECT_EQ(TextCover(Paint(w, h, 12, 7), line), 0.0) << "without a result there is no such line";
+  // The press: a blue cross on the point where it landed.
+  EXPECT_EQ(image.pixel(400, 700), BLUE);
+  EXPECT_EQ(image.pixel(403, 703), BLUE);
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// The check shown with an applied result: the figure under the countdown, the presses drawn where
+// they land, and the line logged as the calibration closes. Demo mode, where the mouse stands for
+// the finger, goes through the simulated controller's own mapping.
+#include <QLineF>
+#include <QTest>
+#include <cmath>
+
+#include "calibration/calibration_state.h"
+#include "tests/calibration/dialog/dialog_fixture.h"
+
+namespace {
+
+std::vector<std::string> g_logged;
+
+void KeepLogged(QtMsgType, const QMessageLogContext&, const QString& text) {
+  g_logged.push_back(text.toStdString());
+}
+
+class ResultCheck : public CalibrationDialogTest {
+ protected:
+  ResultCheck() {
+    // A panel whose sensor reads the screen a little off from the last calibration's idea of it.
+    RawMapping off;
+    off.originX = 320, off.spanX = 3400;
+    off.originY = 140, off.spanY = 3850;
+    controller().SetRawMapping(off);
+    dialog_->SetFingerHandler(
+        {[this](std::optional<std::pair<double, double>> at) {
+           if (at)
+             controller().PlaceFinger(at->first, at->second);
+           else
+             controller().LiftFinger();
+         },
+         [this](std::pair<double, double> at) { return controller().WhereTouchLands(at.first, at.second); }});
+  }
+
+  SimController& controller() { return panel_->controller(); }
+  std::pair<double, double> Fraction(int target) const {
+    const CalibrationGeometry& g = dialog_->targetGeometry();
+    return {double(g.target[target].x) / g.width, double(g.target[target].y) / g.height};
+  }
+  // Where a press at `p` lands under the controller's current calibration.
+  QPoint WhereLands(QPoint p) {
+    const CalibrationGeometry& g = dialog_->targetGeometry();
+    const auto lands = controller().WhereTouchLands(double(p.x()) / g.width, double(p.y()) / g.height);
+    return {int(std::lround(lands.first * g.width)), int(std::lround(lands.second * g.height))};
+  }
+  QPoint TargetPoint(int target) const {
+    const ScreenPoint p = dialog_->targetGeometry().target[target];
+    return {p.x, p.y};
+  }
+  // Holds the finger on each target in turn, as a user does: down while it waits for a touch, up
+  // once its samples are gathered.
+  std::vector<DriverStep> CalibrateWithTheFinger() {
+    std::vector<DriverStep> steps;
+    for (int k = 0; k < CALIBRATION_TARGETS; ++k) {
+      steps.push_back({[k] { return g_nCalibrationState == k * STATES_PER_TARGET + AWAITING_TOUCH; },
+                       [this, k] { controller().PlaceFinger(Fraction(k).first, Fraction(k).second); }});
+      steps.push_back({[k] { return g_nCalibrationState == k * STATES_PER_TARGET + AWAITING_RELEASE; },
+                       [this] { controller().LiftFinger(); }});
+    }
+    steps.push_back(
+        {[this] { return g_nCalibrationState == CALIBRATION_FINAL_STATE && SaveEnabled(*dialog_); }, [] {}});
+    return steps;
+  }
+};
+
+TEST_F(ResultCheck, InDemoModePressesLandOnTheTargetsOnceCalibrated) {
+  std::vector<DriverStep> steps = CalibrateWithTheFinger();
+  // Before the run a finger on a target lands well off it: the calibration is off.
+  steps.insert(steps.begin(), {[] { return true; },
+                               [this] {
+                                 const QPoint target = TargetPoint(0);
+                                 EXPECT_GT(QLineF(WhereLands(target), target).length(), 20);
+                               }});
+  steps.push_back({[] { return true; },
+                   [this] {
+                     for (int k = 0; k < CALIBRATION_TARGETS; ++k)
+                       QTest::mouseClick(dialog_.get(), Qt::LeftButton, {}, TargetPoint(k));
+                   }});
+  std::vector<TouchMarker> markers;
+  std::optional<CalibrationCheck> check;
+  steps.push_back({[] { return true; },
+                   [&] {
+                     markers = dialog_->touchMarkers();
+                     check = dialog_->resultCheck();
+                     dialog_->OnSave();
+                   }});
+  const QtMessageHandler previous = qInstallMessageHandler(KeepLogged);
+  g_logged.clear();
+  Run(steps);
+  qInstallMessageHandler(previous);
+
+  const CalibrationGeometry& g = dialog_->targetGeometry();
+  ASSERT_TRUE(check);
+  EXPECT_LT(check->largestErrorPx, 2);
+  EXPECT_FALSE(check->unsteadyTarget);
+  ASSERT_EQ(markers.size(), 4u);
+  for (int k = 0; k < CALIBRATION_TARGETS; ++k) {
+    EXPECT_NEAR(markers[k].at.x, g.target[k].x, 2) << "target " << k + 1;
+    EXPECT_NEAR(markers[k].at.y, g.target[k].y, 2) << "target " << k + 1;
+    EXPECT_LE(markers[k].distancePx, 2);
+  }
+  ASSERT_EQ(g_logged.size(), 1u);
+  EXPECT_EQ(g_logged[0].rfind("calibration check: largest error ", 0), 0u) << g_logged[0];
+}
+
+// The marker follows the controller's calibration, not the mouse: with the applied X offset moved
+// by a tenth of the output space, a press on a target lands a tenth of the width beside it.
+TEST_F(ResultCheck, InDemoModeAMarkerLandsWhereTheControllersCalibrationPutsIt) {
+  std::vector<DriverStep> steps = CalibrateWithTheFinger();
+  steps.push_back({[] { return true; },
+                   [this] {
+                     ParameterBlock moved = controller().current();
+                     moved.xOffset = static_cast<std::uint16_t>(moved.xOffset + 3277);
+                     controller().SetParameters(moved);
+                     QTest::mouseClick(dialog_.get(), Qt::LeftButton, {}, TargetPoint(0));
+                     ASSERT_EQ(dialog_->touchMarkers().size(), 1u);
+                     const TouchMarker marker = dialog_->touchMarkers()[0];
+                     EXPECT_NEAR(marker.at.x - TargetPoint(0).x(), dialog_->targetGeometry().width / 10.0, 2);
+                     EXPECT_NEAR(marker.at.y, TargetPoint(0).y(), 2);
+                     dialog_->OnExitCalibration();
+                   }});
+  Run(steps);
+}
+
+TEST_F(ResultCheck, NoFigureAndNoMarkersBeforeAResultIsApplied) {
+  Run({{[] { return g_nCalibrationState == 0; },
+        [this] {
+          QTest::mouseClick(dialog_.get(), Qt::LeftButton, {}, QPoint(400, 300));
+          EXPECT_FALSE(dialog_->resultCheck());
+          EXPECT_TRUE(dialog_->touchMarkers().empty());
+          dialog_->OnExitCalibration();
+        }}});
+}
+
+TEST_F(ResultCheck, KeepsTheLastFourPresses) {
+  std::vector<DriverStep> steps = CalibrateWithTheFinger();
+  steps.push_back({[] { return true; },
+                   [this] {
+                     for (int x = 100; x <= 600; x += 100)
+                       QTest::mouseClick(dialog_.get(), Qt::LeftButton, {}, QPoint(x, 200));
+                     ASSERT_EQ(dialog_->touchMarkers().size(), 4u);
+                     EXPECT_NEAR(dialog_->touchMarkers().front().at.x, WhereLands(QPoint(300, 200)).x(), 1);
+                     EXPECT_NEAR(dialog_->touchMarkers().back().at.x, WhereLands(QPoint(600, 200)).x(), 1);
+                     dialog_->OnExitCalibration();
+                   }});
+  Run(steps);
+}
+
+}  // namespace
