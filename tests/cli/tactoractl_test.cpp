@@ -45,11 +45,7 @@ class BorrowedBackend final : public HidBackend {
   HidBackend& backend_;
 };
 
-ControllerDescription ThirtyThreeByteReports() {
-  ControllerDescription description;
-  description.outputReportLength = 33;
-  return description;
-}
+ControllerDescription ThirtyThreeByteReports() { return WithOutputReportLength(THIRTY_THREE_BYTES); }
 
 class Tactoractl : public testing::Test, protected LinkFixture {
  protected:
@@ -64,12 +60,6 @@ class Tactoractl : public testing::Test, protected LinkFixture {
     const CliEnvironment environment{in_, out_, err_, clock,
                                      [this] { return std::make_unique<BorrowedBackend>(backend); }};
     return RunTactoractl(arguments, environment);
-  }
-  std::vector<std::string> Frames() const {
-    std::vector<std::string> sent;
-    for (const FrameRecord& frame : controller->frames())
-      sent.push_back(frame.Hex8() + " /" + std::to_string(frame.writeLength));
-    return sent;
   }
   std::string out() const { return out_.str(); }
   std::string err() const { return err_.str(); }

@@ -7,16 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/device/link_fixture.h"
+#include "tests/control/control_fixture.h"
 #include "tests/support/case_name.h"
 
 namespace {
 
-ControllerDescription Controller() {
-  ControllerDescription description;
-  description.outputReportLength = 33;
-  return description;
-}
+ControllerDescription Controller() { return WithOutputReportLength(THIRTY_THREE_BYTES); }
 
 // Touch mode 2, right-click code 51 (one no slider position sends), swap 1; X mirrored with an
 // offset whose high bit is set, Y with a mirror byte of 2.
@@ -27,20 +23,9 @@ const std::vector<std::string> FRAMES = {
     "5A 53 09 99 FB 50 01 9B /33", "5A 73 08 00 01 2C 02 04 /33", "5A 70 00 00 00 00 00 CA /8",
 };
 
-class Restore : public testing::Test, protected LinkFixture {
+class Restore : public ControlFixture {
  protected:
-  Restore() : LinkFixture(Controller()) {}
-  void SetUp() override {
-    backend.Add(SimInterface::For(controller));
-    ASSERT_TRUE(Discover());
-  }
-  ControllerLink Link() { return {services, slot.handle(), slot.caps()}; }
-  std::vector<std::string> Frames() const {
-    std::vector<std::string> sent;
-    for (const FrameRecord& frame : controller->frames())
-      sent.push_back(frame.Hex8() + " /" + std::to_string(frame.writeLength));
-    return sent;
-  }
+  Restore() : ControlFixture(Controller()) {}
 };
 
 TEST_F(Restore, SendsEveryFieldAsItIsThenSaves) {

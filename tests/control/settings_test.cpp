@@ -8,16 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/device/link_fixture.h"
+#include "tests/control/control_fixture.h"
 #include "tests/support/case_name.h"
 
 namespace {
 
-// Output reports of 33 bytes: a frame's write length shows whether it took the collection's length
-// or was one of the fixed eight-byte commands.
 ControllerDescription Controller() {
-  ControllerDescription description;
-  description.outputReportLength = 33;
+  ControllerDescription description = WithOutputReportLength(THIRTY_THREE_BYTES);
   // X: scale 0x0800, offset 0xFFF0, mirror word 0x0101; Y: scale 2457, offset 300, mirror word 0x0100.
   description.parameters = {0x0800, 0xFFF0, 0x0101, 0, 2457, 300, 0x0100, TOUCH_MODE_TOUCH_SCREEN, 0};
   return description;
@@ -26,20 +23,9 @@ ControllerDescription Controller() {
 const std::string QUERY = "5A 50 00 00 00 00 00 AA /33";
 const std::string SAVE = "5A 70 00 00 00 00 00 CA /8";
 
-class Settings : public testing::Test, protected LinkFixture {
+class Settings : public ControlFixture {
  protected:
-  Settings() : LinkFixture(Controller()) {}
-  void SetUp() override {
-    backend.Add(SimInterface::For(controller));
-    ASSERT_TRUE(Discover());
-  }
-  ControllerLink Link() { return {services, slot.handle(), slot.caps()}; }
-  std::vector<std::string> Frames() const {
-    std::vector<std::string> sent;
-    for (const FrameRecord& frame : controller->frames())
-      sent.push_back(frame.Hex8() + " /" + std::to_string(frame.writeLength));
-    return sent;
-  }
+  Settings() : ControlFixture(Controller()) {}
 };
 
 struct SettingCase {

@@ -11,6 +11,15 @@
 #include "sim/sim_backend.h"
 #include "tests/support/recorded_message.h"
 
+// Output reports of 33 bytes: a frame's write length then shows whether it took the collection's
+// length or was one of the fixed eight-byte commands.
+constexpr std::uint16_t THIRTY_THREE_BYTES = 33;
+inline ControllerDescription WithOutputReportLength(std::uint16_t length,
+                                                    ControllerDescription description = {}) {
+  description.outputReportLength = length;
+  return description;
+}
+
 class LinkFixture {
  public:
   explicit LinkFixture(ControllerDescription description = {})
@@ -26,6 +35,14 @@ class LinkFixture {
   bool Discover() {
     return FindAndOpenDevice(
         backend, slot, [this] { return ++registrations, registrationSucceeds; }, Recorder());
+  }
+
+  // Every frame the controller took: its first eight bytes and its write length, "5A 50 ... AA /33".
+  std::vector<std::string> Frames() const {
+    std::vector<std::string> sent;
+    for (const FrameRecord& frame : controller->frames())
+      sent.push_back(frame.Hex8() + " /" + std::to_string(frame.writeLength));
+    return sent;
   }
 
   FakeClock clock;

@@ -27,11 +27,7 @@ std::string Bytes(const std::string& first, std::size_t zeros) {
   return text;
 }
 
-ControllerDescription ThirtyThreeByteReports() {
-  ControllerDescription description;
-  description.outputReportLength = 33;
-  return description;
-}
+ControllerDescription ThirtyThreeByteReports() { return WithOutputReportLength(THIRTY_THREE_BYTES); }
 
 class TraceTest : public testing::Test, protected LinkFixture {
  protected:
