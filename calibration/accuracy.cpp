@@ -1,6 +1,7 @@
 #include "calibration/accuracy.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <sstream>
 

@@ -45,11 +45,11 @@ class BorrowedBackend final : public HidBackend {
   HidBackend& backend_;
 };
 
-ControllerDescription ThirtyThreeByteReports() { return WithOutputReportLength(THIRTY_THREE_BYTES); }
-
 class Tactoractl : public testing::Test, protected LinkFixture {
  protected:
-  Tactoractl() : LinkFixture(ThirtyThreeByteReports()) { backend.Add(SimInterface::For(controller)); }
+  Tactoractl() : LinkFixture(WithOutputReportLength(THIRTY_THREE_BYTES)) {
+    backend.Add(SimInterface::For(controller));
+  }
 
   int Run(std::vector<std::string> arguments, const std::string& input = "") {
     in_.clear();
@@ -460,15 +460,15 @@ namespace {
 class Choosing : public Tactoractl {
  protected:
   Choosing() {
-    ControllerDescription second = ThirtyThreeByteReports();
+    ControllerDescription second = WithOutputReportLength(THIRTY_THREE_BYTES);
     second.serial = u"TC-4070-000777";
     other = std::make_shared<SimController>(std::move(second), clock);
     backend.Add(SimInterface::Decoy(0x046D, 0xC52B));
     backend.Add(SimInterface::For(other, "/dev/hidraw7"));
   }
   void AddRefusedController() {
-    SimInterface refused =
-        SimInterface::For(std::make_shared<SimController>(ThirtyThreeByteReports(), clock), "/dev/hidraw9");
+    SimInterface refused = SimInterface::For(
+        std::make_shared<SimController>(WithOutputReportLength(THIRTY_THREE_BYTES), clock), "/dev/hidraw9");
     refused.openError = std::make_error_code(std::errc::permission_denied);
     backend.Add(std::move(refused));
   }

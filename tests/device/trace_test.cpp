@@ -27,11 +27,10 @@ std::string Bytes(const std::string& first, std::size_t zeros) {
   return text;
 }
 
-ControllerDescription ThirtyThreeByteReports() { return WithOutputReportLength(THIRTY_THREE_BYTES); }
-
 class TraceTest : public testing::Test, protected LinkFixture {
  protected:
-  TraceTest() : LinkFixture(ThirtyThreeByteReports()), traced_(TraceTransfers(backend, trace_)) {
+  TraceTest()
+      : LinkFixture(WithOutputReportLength(THIRTY_THREE_BYTES)), traced_(TraceTransfers(backend, trace_)) {
     backend.Add(SimInterface::For(controller));
   }
   void SetUp() override {
