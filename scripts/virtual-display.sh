@@ -6,10 +6,29 @@ _virtual_display_pids=()
 _virtual_display_home=""
 
 _virtual_display_stop() {
-  local pid
+  local pid _
   for pid in "${_virtual_display_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # A server or manager that does not end on SIGTERM within five seconds is killed outright, so
+  # that the script's own end never waits on it.
+  for _ in $(seq 50); do
+    _virtual_display_any_alive || break
+    sleep 0.1
+  done
+  for pid in "${_virtual_display_pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   [ -z "$_virtual_display_home" ] || rm -rf "$_virtual_display_home"
+}
+
+_virtual_display_any_alive() {
+  local pid
+  for pid in "${_virtual_display_pids[@]}"; do kill -0 "$pid" 2>/dev/null && return 0; done
+  return 1
+}
+
+# What the X server and the window manager were doing, for a start-up that failed.
+_virtual_display_report() {
+  ps -o pid,stat,wchan:32,etime,args -p "$(IFS=,; echo "${_virtual_display_pids[*]}")" || true
+  [ -z "$_virtual_display_home" ] || sed 's/^/icewm: /' "$_virtual_display_home/icewm.log" 2>/dev/null || true
 }
 
 # start_virtual_display WIDTH HEIGHT: a screen of that size, exported as DISPLAY. Xvfb picks a
@@ -32,21 +51,35 @@ start_virtual_display() {
 }
 
 # start_window_manager: icewm on DISPLAY, back once its taskbar has taken its share of the screen
-# (the work area it announces is shorter than the screen).
+# (the work area it announces is shorter than the screen). Now and then icewm never gets that far
+# (it ends, or sits without a taskbar): it is then stopped and started afresh, three times at most.
 start_window_manager() {
   # A home of its own, so that no one's window manager settings take part.
   _virtual_display_home=$(mktemp -d)
-  HOME="$_virtual_display_home" icewm >/dev/null 2>&1 &
-  _virtual_display_pids+=($!)
-  local _ area screen
-  # A loaded machine can take a while: up to two minutes.
-  for _ in $(seq 1200); do
+  local attempt
+  for attempt in 1 2 3; do
+    _start_icewm && return 0
+    echo "icewm did not set up its taskbar (attempt $attempt of 3)" >&2
+    _virtual_display_report >&2
+    kill -KILL "${_virtual_display_pids[-1]}" 2>/dev/null || true
+    wait "${_virtual_display_pids[-1]}" 2>/dev/null || true
+  done
+  return 1
+}
+
+# One icewm, given 40 seconds, which a loaded machine can need, to set up its taskbar.
+_start_icewm() {
+  HOME="$_virtual_display_home" icewm >"$_virtual_display_home/icewm.log" 2>&1 &
+  local pid=$!
+  _virtual_display_pids+=("$pid")
+  local area screen deadline=$((SECONDS + 40))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     # _NET_WORKAREA(CARDINAL) = x, y, width, height
     area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\).*/\4/p')
     screen=$(xprop -root _NET_DESKTOP_GEOMETRY 2>/dev/null | sed -n 's/.*= *[0-9]*, *\([0-9]*\).*/\1/p')
     [ -n "$area" ] && [ -n "$screen" ] && [ "$area" -lt "$screen" ] && return 0
+    kill -0 "$pid" 2>/dev/null || return 1
     sleep 0.1
   done
-  echo "icewm did not set up its taskbar" >&2
   return 1
 }

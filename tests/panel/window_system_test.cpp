@@ -10,15 +10,16 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <string>
 
 #include "tests/panel/panel_fixture.h"
+#include "tests/support/window_manager_frame.h"
 
 namespace {
 
 // Shown, and framed by the window manager, which has then placed it for good.
 bool OnScreen(const QWidget& window) {
-  return window.isVisible() && window.windowHandle()->isExposed() &&
-         window.frameGeometry() != window.geometry();
+  return window.isVisible() && window.windowHandle()->isExposed() && WindowManagerFrame(window).has_value();
 }
 
 // What the window system shows of `widget`, read back from the screen.
@@ -30,8 +31,29 @@ QImage OnScreenPixels(const QWidget& widget) {
       .convertToFormat(QImage::Format_RGB32);
 }
 
-// Calls `step` from whichever event loop runs (modal boxes included) until it returns true; gives
-// up, closing every window, once a generous deadline has passed, so a fault fails instead of hanging.
+// What each top-level window looked like when a Watcher gave up.
+std::string DescribeWindows() {
+  std::string text;
+  for (const QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible()) continue;
+    const QRect place = window->geometry();
+    const auto frame = WindowManagerFrame(*window);
+    text += QStringLiteral("\n  %1 at %2,%3 %4x%5, %6, %7")
+                .arg(window->metaObject()->className())
+                .arg(place.x())
+                .arg(place.y())
+                .arg(place.width())
+                .arg(place.height())
+                .arg(window->windowHandle()->isExposed() ? "exposed" : "not exposed")
+                .arg(frame ? "framed" : "not framed")
+                .toStdString();
+  }
+  return text;
+}
+
+// Calls `step` from whichever event loop runs (modal boxes included) until it returns true. Once a
+// generous deadline has passed it gives up: it fails the test, saying what was on the screen, and
+// from then on closes every window that shows, so that a fault fails instead of hanging.
 class Watcher {
  public:
   explicit Watcher(std::function<bool()> step) : step_(std::move(step)) {
@@ -42,17 +64,22 @@ class Watcher {
 
  private:
   void Poll() {
+    if (gaveUp_) return CloseEverything();
     if (step_()) return timer_.stop();
     if (!deadline_.hasExpired()) return;
     gaveUp_ = true;
-    timer_.stop();
-    QApplication::closeAllWindows();
+    ADD_FAILURE() << "gave up waiting; on the screen:" << DescribeWindows();
+    CloseEverything();
+  }
+
+  static void CloseEverything() {
     if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    QApplication::closeAllWindows();
   }
 
   std::function<bool()> step_;
   QTimer timer_;
-  QDeadlineTimer deadline_{30000};
+  QDeadlineTimer deadline_{60000};
   bool gaveUp_ = false;
 };
 
@@ -73,7 +100,7 @@ TEST(StartUpOnScreen, TransferFailureBoxIsCentredOnTheScreenBeforeThePanelAppear
     if (box.isNull()) {
       auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!shown || !OnScreen(*shown)) return false;
-      box = shown->frameGeometry();
+      box = *WindowManagerFrame(*shown);
       boxText = shown->text();
       screen = shown->screen()->availableGeometry();
       panelShownWithBox = panel.isVisible();
@@ -81,7 +108,7 @@ TEST(StartUpOnScreen, TransferFailureBoxIsCentredOnTheScreenBeforeThePanelAppear
       return false;
     }
     if (!OnScreen(panel)) return false;
-    panelPlace = panel.frameGeometry();
+    panelPlace = *WindowManagerFrame(panel);
     panel.OnCancelCommand();
     return true;
   });
