@@ -21,6 +21,8 @@ test=(
   # A real window manager with a taskbar, for what only a window system shows: the panel's
   # default button, titles and box placement, and the calibration screen's full screen.
   icewm
+  # The window tests ask the X server itself where the window manager put a window.
+  libxcb1-dev
   clang libclang-rt-14-dev
 )
 package=(
