@@ -6,7 +6,6 @@
 #include <QWidget>
 #include <cstdlib>
 #include <memory>
-#include <utility>
 
 namespace {
 
@@ -18,11 +17,16 @@ xcb_connection_t* Connection() {
 template <typename Reply>
 using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
 
-// The window's parent and the root, or nothing if the window is gone.
-std::optional<std::pair<xcb_window_t, xcb_window_t>> ParentAndRoot(xcb_connection_t* c, xcb_window_t w) {
+struct TreeLinks {
+  xcb_window_t parent;
+  xcb_window_t root;
+};
+
+// Where `w` hangs in the window tree, or nothing if the window is gone.
+std::optional<TreeLinks> LinksOf(xcb_connection_t* c, xcb_window_t w) {
   ReplyPtr<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr), &std::free);
   if (!tree) return std::nullopt;
-  return std::make_pair(tree->parent, tree->root);
+  return TreeLinks{tree->parent, tree->root};
 }
 
 }  // namespace
@@ -34,10 +38,10 @@ std::optional<QRect> WindowManagerFrame(const QWidget& window) {
   // while it has none.
   xcb_window_t top = static_cast<xcb_window_t>(window.internalWinId());
   for (;;) {
-    const auto link = ParentAndRoot(c, top);
-    if (!link) return std::nullopt;
-    if (link->first == link->second) break;
-    top = link->first;
+    const auto links = LinksOf(c, top);
+    if (!links) return std::nullopt;
+    if (links->parent == links->root) break;
+    top = links->parent;
   }
   if (top == window.internalWinId()) return std::nullopt;
   ReplyPtr<xcb_get_geometry_reply_t> place(xcb_get_geometry_reply(c, xcb_get_geometry(c, top), nullptr),
