@@ -118,34 +118,105 @@ void SayNoParameterBlock(const CommandContext& context) {
                   "Check that it is the touch controller, and try again.\n";
 }
 
-// The controller's parameter block, or none once the failure has been told.
-std::optional<ParameterBlock> QueryBlock(const CommandContext& context, const ControllerLink& link) {
+// The controller's parameter block; without one, the failure has been told and `failure` is the
+// status to exit with.
+struct BlockQuery {
+  std::optional<ParameterBlock> block;
+  int failure = EX_IOERR;
+};
+
+BlockQuery QueryBlock(const CommandContext& context, const ControllerLink& link) {
   const ParameterQuery query = QueryParameters(link);
+  if (query.busy) return {std::nullopt, EX_TEMPFAIL};
   if (!query.answered)
     Say(context) << "the controller did not answer " << StepName(CMD_QUERY_PARAMETERS)
                  << ". Check its connection and try again.\n";
   else if (!query.block)
     SayNoParameterBlock(context);
-  return query.block;
+  return {query.block};
 }
 
-int Reported(const CommandContext& context, const SettingOutcome& outcome) {
+// One field of the setting, as a frame asks for it and as the parameter block reports it.
+struct AskedField {
+  const char* name;
+  std::string asked;
+  std::string reported;
+};
+
+std::uint16_t FrameWord(const ReportBuffer& frame, std::size_t at) {
+  return static_cast<std::uint16_t>(frame[at] << 8 | frame[at + 1]);
+}
+
+std::string TouchModeName(std::uint16_t mode);
+std::string RightClick(std::uint8_t code);
+std::string Switch(std::uint16_t word);
+std::string AxisText(std::uint16_t scale, std::uint16_t offset, std::uint16_t mirror);
+
+// What `frame` asks of the controller, beside what `block` says it holds.
+std::optional<AskedField> Asked(const ReportBuffer& frame, const ParameterBlock& block) {
+  const std::uint8_t d1 = frame[3];
+  switch (frame[1]) {
+    case CMD_SET_TOUCH_MODE:
+      return AskedField{"Touch mode", TouchModeName(d1), TouchModeName(block.touchMode)};
+    case CMD_SET_RIGHT_CLICK:
+      return AskedField{"Right click", RightClick(d1), RightClick(block.rightClickCode)};
+    case CMD_DISABLE_RIGHT_CLICK:
+      return AskedField{"Right click", RightClick(0), RightClick(block.rightClickCode)};
+    case CMD_SET_SWAP_XY:
+      return AskedField{"Swap X Y", Switch(d1), Switch(block.swapXY)};
+    case CMD_SET_X_CALIBRATION:
+      return AskedField{"X calibration", AxisText(FrameWord(frame, 2), FrameWord(frame, 4), frame[6]),
+                        AxisText(block.xScale, block.xOffset, block.xMirror)};
+    case CMD_SET_Y_CALIBRATION:
+      return AskedField{"Y calibration", AxisText(FrameWord(frame, 2), FrameWord(frame, 4), frame[6]),
+                        AxisText(block.yScale, block.yOffset, block.yMirror)};
+  }
+  return std::nullopt;
+}
+
+// A request whose answer went missing has usually been carried out all the same: the controller is
+// asked once more what it holds, and that is set against what was asked.
+void SayWhatItNowReports(const CommandContext& context, const ControllerLink& link,
+                         const SettingOutcome& outcome) {
+  if (outcome.requested.empty()) return;
+  const ParameterQuery query = QueryParameters(link);
+  if (!query.block) {
+    Say(context) << "the controller did not answer a second parameter query either: what it holds now is not "
+                    "known.\n";
+    return;
+  }
+  Say(context) << "the controller now reports:\n";
+  for (const ReportBuffer& frame : outcome.requested) {
+    if (const std::optional<AskedField> field = Asked(frame, *query.block))
+      context.err << "  " << field->name << ": " << field->reported << " (asked: " << field->asked << ")\n";
+  }
+}
+
+// How long a change that was not saved lasts, whoever made it.
+constexpr char UNSAVED_CHANGE_LASTS[] =
+    "it lasts until the controller restarts, and the next save, by this or any other program, keeps it.";
+
+int Reported(const CommandContext& context, const ControllerLink& link, const SettingOutcome& outcome) {
   switch (outcome.status) {
     case SettingStatus::Saved:
       return EX_OK;
+    case SettingStatus::Busy:
+      return EX_TEMPFAIL;
     case SettingStatus::SaveFailed:
-      Say(context)
-          << "the controller took the change but did not confirm saving it: it lasts only until the\n"
-             "controller restarts. Check its connection and run the command again.\n";
+      Say(context) << "the controller took the change but did not confirm saving it. Whether it saved it is not\n"
+                      "known; if it did not, "
+                   << UNSAVED_CHANGE_LASTS << "\nCheck its connection and run the command again.\n";
       break;
     case SettingStatus::FrameFailed:
-      Say(context) << "the controller did not take " << StepName(outcome.failedCommand)
-                   << "; nothing was saved. Check its connection and run the command again.\n";
+      Say(context) << "the controller did not answer " << StepName(outcome.failedCommand)
+                   << " as it should, and nothing was saved.\nIt may have taken the step all the same: if so, "
+                   << UNSAVED_CHANGE_LASTS << "\nCheck its connection and run the command again.\n";
       break;
     case SettingStatus::NoParameterBlock:
       SayNoParameterBlock(context);
-      break;
+      return EX_IOERR;
   }
+  SayWhatItNowReports(context, link, outcome);
   return EX_IOERR;
 }
 
@@ -155,6 +226,9 @@ int OnController(const CommandContext& context, Use use) {
   DeviceSlot slot;
   const std::optional<ControllerLink> link = OpenController(context, slot);
   if (!link) return EX_UNAVAILABLE;
+  // The whole command is one sequence: what it reads first is still so when it writes.
+  const SequenceGuard held(link->services, link->device);
+  if (!held.held()) return EX_TEMPFAIL;
   return use(*link);
 }
 
@@ -240,22 +314,14 @@ void WarnIfNotRestorable(const CommandContext& context, const std::string& docum
                  << problem->field << ": " << problem->problem << "\n";
 }
 
-int ReportedRestore(const CommandContext& context, const SettingOutcome& outcome) {
-  switch (outcome.status) {
-    case SettingStatus::FrameFailed:
-      Say(context)
-          << "the restore stopped at " << StepName(outcome.failedCommand)
-          << ": nothing was saved, so the controller\n"
-             "keeps the setting it had retained (the steps before this one last only until it restarts).\n"
-             "Check its connection and run the restore again.\n";
-      return EX_IOERR;
-    case SettingStatus::SaveFailed:
-      Say(context) << "the controller took the whole setting but did not confirm saving it: it lasts only\n"
-                      "until the controller restarts. Check its connection and run the restore again.\n";
-      return EX_IOERR;
-    default:
-      return Reported(context, outcome);
-  }
+int ReportedRestore(const CommandContext& context, const ControllerLink& link, const SettingOutcome& outcome) {
+  if (outcome.status != SettingStatus::FrameFailed) return Reported(context, link, outcome);
+  Say(context) << "the restore stopped at " << StepName(outcome.failedCommand)
+               << ", which the controller did not answer as it\n"
+                  "should; nothing was saved. The steps before it, and perhaps this one, were taken: "
+               << UNSAVED_CHANGE_LASTS << "\nCheck its connection and run the restore again.\n";
+  SayWhatItNowReports(context, link, outcome);
+  return EX_IOERR;
 }
 
 }  // namespace
@@ -282,71 +348,72 @@ int ListCommand(const CommandContext& context, bool json) {
 
 int ShowInfo(const CommandContext& context, bool json) {
   return OnController(context, [&](const ControllerLink& link) {
-    const std::optional<ParameterBlock> block = QueryBlock(context, link);
-    if (!block) return EX_IOERR;
+    const BlockQuery query = QueryBlock(context, link);
+    if (!query.block) return query.failure;
     const std::string serial = ReadSerialNumber(link.device).value_or("");
     if (json)
-      context.out << SettingsDocument(serial, *block) << "\n";
+      context.out << SettingsDocument(serial, *query.block) << "\n";
     else
-      PrintSetting(context.out, serial, *block);
+      PrintSetting(context.out, serial, *query.block);
     return EX_OK;
   });
 }
 
 int SetTouchModeCommand(const CommandContext& context, std::uint8_t touchMode) {
   return OnController(
-      context, [&](const ControllerLink& link) { return Reported(context, SetTouchMode(link, touchMode)); });
+      context, [&](const ControllerLink& link) { return Reported(context, link, SetTouchMode(link, touchMode)); });
 }
 
 int SetRightClickCommand(const CommandContext& context, bool on, std::optional<int> delay) {
   return OnController(context, [&](const ControllerLink& link) {
-    if (!on) return Reported(context, DisableRightClick(link));
+    if (!on) return Reported(context, link, DisableRightClick(link));
     if (!delay) {
       // The delay that the panel's slider shows for the controller's setting.
-      const std::optional<ParameterBlock> block = QueryBlock(context, link);
-      if (!block) return EX_IOERR;
-      delay = SliderPosition(block->rightClickCode);
+      const BlockQuery query = QueryBlock(context, link);
+      if (!query.block) return query.failure;
+      delay = SliderPosition(query.block->rightClickCode);
     }
-    return Reported(context, EnableRightClick(link, *delay));
+    return Reported(context, link, EnableRightClick(link, *delay));
   });
 }
 
 int SetDelayCommand(const CommandContext& context, int delay) {
   return OnController(context, [&](const ControllerLink& link) {
-    const std::optional<ParameterBlock> block = QueryBlock(context, link);
-    if (!block) return EX_IOERR;
-    if (block->rightClickCode == 0) {
+    const BlockQuery query = QueryBlock(context, link);
+    if (!query.block) return query.failure;
+    if (query.block->rightClickCode == 0) {
       Say(context)
           << "right click is off, and the controller keeps no delay while it is off; nothing was sent.\n"
              "To switch right click on with this delay: tactoractl set right-click on --delay "
           << delay << "\n";
       return EX_USAGE;
     }
-    return Reported(context, SetRightClickDelay(link, delay));
+    return Reported(context, link, SetRightClickDelay(link, delay));
   });
 }
 
 int SetMirrorCommand(const CommandContext& context, Axis axis, bool mirrored) {
   return OnController(context, [&](const ControllerLink& link) {
-    return Reported(context, SetMirror(link, axis, mirrored));
+    return Reported(context, link, SetMirror(link, axis, mirrored));
   });
 }
 
 int SetSwapCommand(const CommandContext& context, bool swapped) {
   return OnController(
-      context, [&](const ControllerLink& link) { return Reported(context, SetSwapXY(link, swapped)); });
+      context, [&](const ControllerLink& link) { return Reported(context, link, SetSwapXY(link, swapped)); });
 }
 
 int ResetCommand(const CommandContext& context) {
   return OnController(context,
-                      [&](const ControllerLink& link) { return Reported(context, ResetCalibration(link)); });
+                      [&](const ControllerLink& link) { return Reported(context, link, ResetCalibration(link)); });
 }
 
 int BackupCommand(const CommandContext& context, const std::string& file) {
   return OnController(context, [&](const ControllerLink& link) {
-    const std::optional<ParameterBlock> block = QueryBlock(context, link);
-    if (!block) return EX_IOERR;
-    const std::string document = SettingsDocument(ReadSerialNumber(link.device).value_or(""), *block) + "\n";
+    const BlockQuery query = QueryBlock(context, link);
+    if (!query.block) return query.failure;
+    const std::string document =
+        SettingsDocument(ReadSerialNumber(link.device).value_or(""), *query.block) + "\n";
     WarnIfNotRestorable(context, document);
     if (file == STANDARD_STREAM) {
       context.out << document << std::flush;
@@ -373,6 +440,6 @@ int RestoreCommand(const CommandContext& context, const std::string& file) {
     return EX_DATAERR;
   }
   return OnController(context, [&](const ControllerLink& link) {
-    return ReportedRestore(context, RestoreSetting(link, std::get<ControllerSetting>(read)));
+    return ReportedRestore(context, link, RestoreSetting(link, std::get<ControllerSetting>(read)));
   });
 }

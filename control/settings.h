@@ -5,12 +5,15 @@
 // Every sequence sends its frames one after the other and stops at the first that fails: a transfer
 // failure, which the link has already reported through its message sink, or a reply without the
 // echo, which nobody reports. A sequence whose frames were all taken ends with the save command.
+// Each holds the controller for itself from its first frame to its save (SequenceGuard); when
+// another program keeps it, nothing is sent and the sequence ends Busy, unreported.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "device/link.h"
 
@@ -27,11 +30,15 @@ enum class SettingStatus {
   SaveFailed,        // every frame was taken, but the save command was not
   FrameFailed,       // `failedCommand`'s frame was not taken; nothing after it went out
   NoParameterBlock,  // the query was answered with something other than a parameter block
+  Busy,              // another program kept the controller; nothing was sent
 };
 
 struct SettingOutcome {
   SettingStatus status = SettingStatus::Saved;
   std::uint8_t failedCommand = 0;  // with FrameFailed
+  // The setting frames the sequence set out to send, whether or not they all went: what was asked of
+  // the controller. Empty when it stopped before them.
+  std::vector<ReportBuffer> requested;
   bool applied() const { return status == SettingStatus::Saved || status == SettingStatus::SaveFailed; }
 };
 
@@ -42,11 +49,12 @@ SettingOutcome SendAndCommit(const ControllerLink& link, std::span<const ReportB
 
 enum class Axis { X, Y };
 
-// The answer to the parameter query. `answered` is false when the transaction failed; `block` is
-// empty when the reply was not a parameter block.
+// The answer to the parameter query. `answered` is false when the transaction failed or another
+// program kept the controller (`busy`); `block` is empty when the reply was not a parameter block.
 struct ParameterQuery {
   bool answered = false;
   std::optional<ParameterBlock> block;
+  bool busy = false;
 };
 ParameterQuery QueryParameters(const ControllerLink& link);
 

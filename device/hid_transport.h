@@ -70,6 +70,11 @@ class HidConnection {
   // Reads one input report into `buffer`. Nothing is written into `buffer` after it returns. A wait of
   // zero takes only a report that is already queued, without blocking.
   virtual ReadOutcome Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds wait) = 0;
+  // Takes the advisory lock that programs sharing the device hold for a sequence of requests (flock
+  // on a hidraw node), waiting up to `wait` for whoever holds it: resource_unavailable_try_again when
+  // it is still held then. Where a platform has no such lock, every program is let through.
+  virtual std::error_code LockForSequence(std::chrono::milliseconds /*wait*/) { return {}; }
+  virtual void UnlockSequence() {}
 };
 
 // A snapshot of the HID interfaces present, indexed from 0 in a stable order.

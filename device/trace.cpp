@@ -1,10 +1,11 @@
 #include "device/trace.h"
 
-#include <algorithm>
 #include <string>
 
 namespace {
 
+// Passes everything through; it only carries the trace that the link shows this connection's
+// transfers on.
 class TracedConnection final : public HidConnection {
  public:
   TracedConnection(std::unique_ptr<HidConnection> inner, FrameTrace& trace)
@@ -13,19 +14,18 @@ class TracedConnection final : public HidConnection {
   std::optional<HidAttributes> Attributes() override { return inner_->Attributes(); }
   std::optional<HidCaps> Capabilities() override { return inner_->Capabilities(); }
   std::optional<std::u16string> SerialNumber() override { return inner_->SerialNumber(); }
-
   WriteOutcome Write(std::span<const std::uint8_t> data, std::chrono::milliseconds wait) override {
-    const WriteOutcome outcome = inner_->Write(data, wait);
-    if (outcome.status == TransferStatus::Completed) trace_.Written(data);
-    return outcome;
+    return inner_->Write(data, wait);
   }
-
   ReadOutcome Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds wait) override {
-    const ReadOutcome outcome = inner_->Read(buffer, wait);
-    if (outcome.status == TransferStatus::Completed)
-      trace_.Read(buffer.first(std::min(outcome.bytesRead, buffer.size())));
-    return outcome;
+    return inner_->Read(buffer, wait);
   }
+  std::error_code LockForSequence(std::chrono::milliseconds wait) override {
+    return inner_->LockForSequence(wait);
+  }
+  void UnlockSequence() override { inner_->UnlockSequence(); }
+
+  FrameTrace& trace() { return trace_; }
 
  private:
   std::unique_ptr<HidConnection> inner_;
@@ -51,15 +51,22 @@ class TracedBackend final : public HidBackend {
 
 }  // namespace
 
-void FrameTrace::Line(char arrow, std::span<const std::uint8_t> bytes) {
+std::string HexBytes(std::span<const std::uint8_t> bytes) {
   static constexpr char HEX[] = "0123456789ABCDEF";
-  std::string line(1, arrow);
-  line.reserve(2 + 3 * bytes.size());
+  std::string text;
+  text.reserve(3 * bytes.size());
   for (std::uint8_t byte : bytes) {
-    line += ' ';
-    line += HEX[byte >> 4];
-    line += HEX[byte & 0x0F];
+    if (!text.empty()) text += ' ';
+    text += HEX[byte >> 4];
+    text += HEX[byte & 0x0F];
   }
+  return text;
+}
+
+void FrameTrace::Line(char mark, std::span<const std::uint8_t> bytes, const std::string& why) {
+  std::string line(1, mark);
+  if (!bytes.empty()) line += ' ' + HexBytes(bytes);
+  if (!why.empty()) line += " (" + why + ")";
   line += '\n';
   std::lock_guard<std::mutex> guard(mutex_);
   out_ << line << std::flush;
@@ -67,4 +74,9 @@ void FrameTrace::Line(char arrow, std::span<const std::uint8_t> bytes) {
 
 std::unique_ptr<HidBackend> TraceTransfers(HidBackend& inner, FrameTrace& trace) {
   return std::make_unique<TracedBackend>(inner, trace);
+}
+
+FrameTrace* TraceOf(HidConnection& connection) {
+  auto* traced = dynamic_cast<TracedConnection*>(&connection);
+  return traced ? &traced->trace() : nullptr;
 }

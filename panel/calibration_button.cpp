@@ -34,6 +34,10 @@ class PanelCalibrationAccess final : public CalibrationPanel {
 }  // namespace
 
 void CTactoraDlg::OnCalibration() {
+  // One sequence from right click off to the final save: another program's request in the middle
+  // would land while the controller is in calibration mode, or undo the result.
+  const SequenceGuard held(m_services, device());
+  if (!held.held()) return ShowBusy();
   if (m_bRightClick && !Request(BuildCommandPacket(CMD_DISABLE_RIGHT_CLICK))) return;
   {
     PanelCalibrationAccess access(*this);

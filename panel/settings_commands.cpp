@@ -21,7 +21,7 @@ bool CTactoraDlg::Request(const ReportBuffer& request) {
 
 void CTactoraDlg::OnTouchMode() {
   UpdateData(true);
-  SetTouchMode(Link(), m_nTouchMode);
+  Shown(SetTouchMode(Link(), m_nTouchMode));
 }
 
 void CTactoraDlg::OnRightClick() {
@@ -29,38 +29,38 @@ void CTactoraDlg::OnRightClick() {
   // The delay controls follow the controller, not the check box: they change only once the
   // controller has taken the frame.
   if (m_bRightClick != 0)
-    EnableRightClick(Link(), m_sliderDelay->sliderPosition(),
-                     [this] { EnableControls(DELAY_CONTROLS, true); });
+    Shown(EnableRightClick(Link(), m_sliderDelay->sliderPosition(),
+                           [this] { EnableControls(DELAY_CONTROLS, true); }));
   else
-    DisableRightClick(Link(), [this] { EnableControls(DELAY_CONTROLS, false); });
+    Shown(DisableRightClick(Link(), [this] { EnableControls(DELAY_CONTROLS, false); }));
 }
 
 // Runs once per trackbar notification, with the slider already at its new position. Neither the
 // other controls nor the right-click box are looked at.
 void CTactoraDlg::OnHScroll(int, int, QWidget* pScrollBar) {
   if (pScrollBar != m_sliderDelay) return;
-  SetRightClickDelay(Link(), m_sliderDelay->sliderPosition());
+  Shown(SetRightClickDelay(Link(), m_sliderDelay->sliderPosition()));
 }
 
 void CTactoraDlg::OnMirrorX() {
   UpdateData(true);
-  if (SetMirror(Link(), Axis::X, m_bMirrorX != 0).status == SettingStatus::NoParameterBlock)
+  if (Shown(SetMirror(Link(), Axis::X, m_bMirrorX != 0)).status == SettingStatus::NoParameterBlock)
     ShowPanelMessage("Can't get the information of the device.");
 }
 
 void CTactoraDlg::OnMirrorY() {
   UpdateData(true);
-  if (SetMirror(Link(), Axis::Y, m_bMirrorY != 0).status == SettingStatus::NoParameterBlock)
+  if (Shown(SetMirror(Link(), Axis::Y, m_bMirrorY != 0)).status == SettingStatus::NoParameterBlock)
     ShowPanelMessage("Can't get the information of the device !");
 }
 
 void CTactoraDlg::OnSwapXY() {
   UpdateData(true);
-  SetSwapXY(Link(), m_bSwapXY != 0);
+  Shown(SetSwapXY(Link(), m_bSwapXY != 0));
 }
 
 // The controls are neither read nor changed: the mirror boxes already show what Reset keeps.
 void CTactoraDlg::OnReset() {
-  if (ResetCalibration(Link()).status == SettingStatus::NoParameterBlock)
+  if (Shown(ResetCalibration(Link())).status == SettingStatus::NoParameterBlock)
     ShowPanelMessage("Can't get the information of the device !");
 }

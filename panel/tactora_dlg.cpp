@@ -1,12 +1,14 @@
 #include "panel/tactora_dlg.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
+#include <cstdio>
 
 #include "panel/about_dlg.h"
 #include "panel/control_ids.h"
@@ -86,9 +88,12 @@ CTactoraDlg::CTactoraDlg(HidBackend& backend, std::function<bool()> registerForN
       m_hIcon(LoadMainIcon()),
       m_backend(backend),
       m_registerForNotifications(std::move(registerForNotifications)),
-      m_services{&clock, [this](const std::string& text, MessageIcon icon) {
+      m_services{&clock,
+                 [this](const std::string& text, MessageIcon icon) {
                    AppMessageBox(this, QString::fromStdString(text), icon);
-                 }} {
+                 },
+                 // The boxes keep their words; whoever looks at the terminal or the journal gets the why.
+                 [](const std::string& detail) { std::fprintf(stderr, "Tactora: %s\n", detail.c_str()); }} {
   setWindowTitle(QStringLiteral("Tactora"));
   setFont(DialogFont());
   for (QWidget* control : CreateControls(*this, PANEL_TEMPLATE)) control->installEventFilter(this);
@@ -98,6 +103,27 @@ CTactoraDlg::CTactoraDlg(HidBackend& backend, std::function<bool()> registerForN
   qobject_cast<QLabel*>(GetDlgItem(IDC_DELAY_LABEL))->setBuddy(m_sliderDelay);
   CreateWindowMenu();
   ConnectHandlers();
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive) OnApplicationActivated();
+    if (state == Qt::ApplicationInactive) m_bApplicationWasInactive = true;
+  });
+}
+
+// Only a return from another program counts: the start, and the panel's own boxes and dialogs
+// closing, change nothing that the panel did not do itself. Nor is a dialog of the panel's
+// interrupted, nor a message box open over it.
+void CTactoraDlg::OnApplicationActivated() {
+  if (!m_bApplicationWasInactive) return;
+  m_bApplicationWasInactive = false;
+  if (!isVisible() || QApplication::activeModalWidget() != this || g_bConnected == 0) return;
+  RefreshFromDevice();
+}
+
+void CTactoraDlg::ShowBusy() { m_services.showMessage(WriteFailureMessage(DEVICE_TRANSFER_FAILED), MessageIcon::Warning); }
+
+SettingOutcome CTactoraDlg::Shown(const SettingOutcome& outcome) {
+  if (outcome.status == SettingStatus::Busy) ShowBusy();
+  return outcome;
 }
 
 void CTactoraDlg::ShowNote(const QString& text) {
@@ -194,6 +220,7 @@ void CTactoraDlg::EnableControlsForDevice() {
 
 bool CTactoraDlg::RefreshFromDevice() {
   const ParameterQuery query = QueryParameters(Link());
+  if (query.busy) ShowBusy();
   if (!query.answered) return false;
   // A reply that is not a parameter block leaves the members as they are; the controls are
   // rewritten from them all the same.

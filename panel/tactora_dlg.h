@@ -102,6 +102,12 @@ class CTactoraDlg : public QDialog {
   int SelectedTouchMode() const;
   void SelectTouchMode(int index);
   void ShowPanelMessage(const char* text);
+  // Another program keeps the controller: said as a transfer that could not start.
+  void ShowBusy();
+  // What the settings handlers make of a sequence's outcome beyond what the link has shown.
+  SettingOutcome Shown(const SettingOutcome& outcome);
+  // The user is back from another program, which may have changed the controller's setting.
+  void OnApplicationActivated();
   // The open controller as the setting sequences reach it.
   ControllerLink Link() const;
   // One request through the transaction, written with the length its command takes.
@@ -113,6 +119,7 @@ class CTactoraDlg : public QDialog {
   LinkServices m_services;
   DeviceSlot m_device;  // m_hDevice and m_caps
   bool m_bToldOfRefusedAccess = false;
+  bool m_bApplicationWasInactive = false;
   QMenu* m_windowMenu = nullptr;
   // Calls queued for the panel from other threads run only while this lives.
   std::shared_ptr<const void> m_lifetime = std::make_shared<int>(0);

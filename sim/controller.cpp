@@ -110,6 +110,31 @@ void SimController::SetSaveListener(std::function<void(const ParameterBlock& ret
   saveListener_ = std::move(listener);
 }
 
+void SimController::SetSequenceLock(SequenceLock lock) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  sequenceLock_ = std::move(lock);
+}
+
+// The lock's own work (a file lock, reading the shared memory back in) runs without the controller's
+// lock, as it may set the controller's parameters.
+std::error_code SimController::LockForSequence(std::chrono::milliseconds wait) {
+  std::function<std::error_code(std::chrono::milliseconds)> take;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    take = sequenceLock_.take;
+  }
+  return take ? take(wait) : std::error_code{};
+}
+
+void SimController::UnlockSequence() {
+  std::function<void()> release;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    release = sequenceLock_.release;
+  }
+  if (release) release();
+}
+
 bool SimController::inCalibrationMode() const {
   std::lock_guard<std::mutex> guard(mutex_);
   return calibrationMode_;
@@ -319,6 +344,7 @@ void SimController::ReplyLocked(const std::uint8_t* frame, std::optional<Fault> 
   if (fault && fault->kind == FaultKind::NoEcho) content[1] = static_cast<std::uint8_t>(~frame[1]);
   if (fault && fault->kind == FaultKind::WrongHeader) content[0] = static_cast<std::uint8_t>(~REPLY_HEADER);
   Input reply = ReportLocked(content);
+  reply.at += description_.replyLatency;
   if (!fault) return SendLocked(std::move(reply));
   switch (fault->kind) {
     case FaultKind::ReadTimeout:

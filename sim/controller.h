@@ -49,6 +49,9 @@ struct ControllerDescription {
   ParameterBlock parameters{DEFAULT_AXIS_SCALE,      0, 0, 0, DEFAULT_AXIS_SCALE, 0, 0,
                             TOUCH_MODE_TOUCH_SCREEN, 0};
   std::chrono::milliseconds touchPeriod{5};  // between two touch reports in calibration mode
+  // From taking a request to its reply arriving. A real controller answers within a few of the USB
+  // interrupt endpoint's polls, so touches it streams meanwhile can come first.
+  std::chrono::milliseconds replyLatency{0};
   QueryReports queryReports = QueryReports::RetainedSetting;
 };
 
@@ -134,6 +137,17 @@ class SimController : public std::enable_shared_from_this<SimController> {
   void SetSaveListener(std::function<void(const ParameterBlock& retained)> listener);
   bool inCalibrationMode() const;
 
+  // The lock that programs sharing this controller hold for a sequence of requests. A controller that
+  // only this process reaches lets every sequence through; one whose memory other programs share (a
+  // demo state file) is given the lock that stands for the node's.
+  struct SequenceLock {
+    std::function<std::error_code(std::chrono::milliseconds wait)> take;
+    std::function<void()> release;
+  };
+  void SetSequenceLock(SequenceLock lock);
+  std::error_code LockForSequence(std::chrono::milliseconds wait);
+  void UnlockSequence();
+
   void InjectFault(std::optional<std::uint8_t> command, Fault fault, int times = 1);
 
   std::vector<FrameRecord> frames() const;
@@ -204,6 +218,7 @@ class SimController : public std::enable_shared_from_this<SimController> {
   std::vector<FrameRecord> frames_;
   std::vector<std::pair<std::optional<std::uint8_t>, Fault>> faults_;
   std::function<void(const ParameterBlock&)> saveListener_;
+  SequenceLock sequenceLock_;
   std::vector<Input> inFlight_;  // sent, not yet arrived; by arrival
 
   std::deque<ScriptStep> script_;

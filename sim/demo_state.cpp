@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "device/linux/advisory_lock.h"
+
 namespace {
 
 constexpr std::string_view STATE_FORMAT = "tactora-demo-state/1";
@@ -116,6 +118,48 @@ std::optional<DemoStateError> Save(const std::filesystem::path& file, const Para
   return IoFailed(file, "cannot be written", error);
 }
 
+// The setting retained in `file`, if it exists, becomes the controller's.
+std::optional<DemoStateError> LoadRetained(SimController& controller, const std::filesystem::path& file) {
+  std::optional<std::string> text;
+  if (std::optional<DemoStateError> error = ReadWhole(file, text)) return error;
+  if (text) {
+    ParameterBlock retained{};
+    if (std::optional<std::string> problem = ProblemWith(*text, retained)) return Corrupt(file, *problem);
+    controller.SetParameters(retained);
+  }
+  return std::nullopt;
+}
+
+// Two programs given the same state file stand for two programs on one controller: the file's lock
+// (on a file beside it, as the state file itself is replaced at every save) stands for the node's,
+// and a program that takes it reads the controller's memory back in, so that what the other saved
+// meanwhile is what its sequence starts from.
+class StateFileLock {
+ public:
+  explicit StateFileLock(std::filesystem::path stateFile)
+      : stateFile_(std::move(stateFile)), lockFile_(stateFile_.string() + ".lock") {}
+  ~StateFileLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+  std::error_code Take(SimController& controller, std::chrono::milliseconds wait) {
+    if (fd_ < 0) fd_ = ::open(lockFile_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd_ < 0) return {errno, std::generic_category()};
+    if (std::error_code error = LockExclusively(fd_, wait)) return error;
+    if (LoadRetained(controller, stateFile_)) {
+      Unlock(fd_);
+      return std::make_error_code(std::errc::io_error);
+    }
+    return {};
+  }
+  void Release() { Unlock(fd_); }
+
+ private:
+  std::filesystem::path stateFile_;
+  std::filesystem::path lockFile_;
+  int fd_ = -1;
+};
+
 }  // namespace
 
 int DemoStateError::exitStatus() const { return kind == Kind::Corrupt ? EX_DATAERR : EX_IOERR; }
@@ -123,14 +167,15 @@ int DemoStateError::exitStatus() const { return kind == Kind::Corrupt ? EX_DATAE
 std::optional<DemoStateError> KeepRetainedSettingIn(SimController& controller,
                                                     const std::filesystem::path& stateFile,
                                                     std::function<void(const DemoStateError&)> saveFailed) {
-  std::optional<std::string> text;
-  if (std::optional<DemoStateError> error = ReadWhole(stateFile, text)) return error;
-  if (text) {
-    ParameterBlock retained{};
-    if (std::optional<std::string> problem = ProblemWith(*text, retained))
-      return Corrupt(stateFile, *problem);
-    controller.SetParameters(retained);
-  }
+  if (std::optional<DemoStateError> error = LoadRetained(controller, stateFile)) return error;
+  auto lock = std::make_shared<StateFileLock>(stateFile);
+  // The controller outlives neither; a weak reference keeps the lock from owning the controller.
+  std::weak_ptr<SimController> weak = controller.weak_from_this();
+  controller.SetSequenceLock({[lock, weak](std::chrono::milliseconds wait) {
+                                const std::shared_ptr<SimController> shared = weak.lock();
+                                return shared ? lock->Take(*shared, wait) : std::error_code{};
+                              },
+                              [lock] { lock->Release(); }});
   controller.SetSaveListener([stateFile, saveFailed = std::move(saveFailed)](const ParameterBlock& retained) {
     if (std::optional<DemoStateError> failure = Save(stateFile, retained); failure && saveFailed)
       saveFailed(*failure);

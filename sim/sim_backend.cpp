@@ -25,6 +25,12 @@ class SimConnection final : public HidConnection {
     // A decoy takes writes and never answers.
     return port_ ? port_->Write(data, wait) : WriteOutcome{TransferStatus::Completed, {}};
   }
+  std::error_code LockForSequence(std::chrono::milliseconds wait) override {
+    return port_ ? port_->controller().LockForSequence(wait) : std::error_code{};
+  }
+  void UnlockSequence() override {
+    if (port_) port_->controller().UnlockSequence();
+  }
   // A handle to the command collection never sees the touch collections' reports, though they wait
   // in the same queue.
   ReadOutcome Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds wait) override {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "device/device_ids.h"
+#include "device/linux/advisory_lock.h"
 #include "device/linux/file_descriptor.h"
 #include "device/linux/report_writer.h"
 #include "device/linux/utf.h"
@@ -135,6 +136,13 @@ class HidrawConnection final : public HidConnection {
   WriteOutcome Write(std::span<const std::uint8_t> data, std::chrono::milliseconds wait) override {
     return writer_.Write(data, wait);
   }
+
+  // On the node's open file: every program that opens the node, this one's other opens included,
+  // waits for it.
+  std::error_code LockForSequence(std::chrono::milliseconds wait) override {
+    return LockExclusively(fd_->get(), wait);
+  }
+  void UnlockSequence() override { Unlock(fd_->get()); }
 
   ReadOutcome Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds wait) override {
     const std::optional<NodeLayout>& layout = Layout();

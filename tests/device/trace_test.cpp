@@ -58,20 +58,42 @@ TEST_F(TraceTest, ShowsEachWriteWithItsLengthAndEachReadWhole) {
                                }));
 }
 
-TEST_F(TraceTest, ShowsOnlyTransfersThatCompleted) {
+TEST_F(TraceTest, ShowsAFailedWriteWithWhyAndNoReadThatDidNotComplete) {
   controller->InjectFault(CMD_SET_SWAP_XY, {FaultKind::WriteFailure});
   controller->InjectFault(CMD_SET_TOUCH_MODE, {FaultKind::ReadTimeout});
   controller->InjectFault(CMD_QUERY_PARAMETERS, {FaultKind::Unplug});
   EXPECT_FALSE(Request(CMD_SET_SWAP_XY));
   EXPECT_FALSE(Request(CMD_SET_TOUCH_MODE));
   Request(CMD_QUERY_PARAMETERS);
-  // The write that failed is not there, nor the read that timed out; the read that an unplug
-  // completed without data is, with no bytes.
+  // The read that timed out is not there; the read that an unplug completed without data is, with
+  // no bytes.
   EXPECT_EQ(Lines(out_.str()), (std::vector<std::string>{
+                                   "! " + Bytes("5A 58 00 00 00 00 00 B2", 33 - 8) + " (Input/output error)",
                                    "> " + Bytes("5A 37 00 00 00 00 00 91", 33 - 8),
                                    "> " + Bytes("5A 50 00 00 00 00 00 AA", 33 - 8),
                                    "<",
                                }));
+}
+
+// A late reply is discarded before the next request goes out; a touch that comes while the reply is
+// awaited is passed over. Each has its own mark, apart from the reply's.
+TEST_F(TraceTest, MarksDiscardedAndPassedOverReportsApartFromReplies) {
+  using namespace std::chrono_literals;
+  controller->InjectFault(CMD_SET_SWAP_XY, {FaultKind::SlowReply, 1100ms});
+  EXPECT_FALSE(Request(CMD_SET_SWAP_XY));
+  ASSERT_TRUE(Request(CMD_ENTER_CALIBRATION));
+  // The touch comes 5 ms after the request, the reply 20 ms after it.
+  controller->QueueScript({{ScriptStep::Kind::Report, TouchReport(TOUCH_DOWN, 0x123, 0x456)}});
+  controller->InjectFault(CMD_QUERY_PARAMETERS, {FaultKind::SlowReply, 20ms});
+  ASSERT_TRUE(Request(CMD_QUERY_PARAMETERS));
+
+  const std::vector<std::string> lines = Lines(out_.str());
+  ASSERT_EQ(lines.size(), 7u) << out_.str();
+  EXPECT_EQ(lines[1], "- " + Bytes("A5 58", 64 - 2));
+  EXPECT_EQ(lines[2].substr(0, 5), "> 5A ");
+  EXPECT_EQ(lines[3], "< " + Bytes("A5 46", 64 - 2));
+  EXPECT_EQ(lines[5], "~ " + Bytes("A5 00 00 81 23 01 56 04", 64 - 8));
+  EXPECT_EQ(lines[6].substr(0, 8), "< A5 50 ");
 }
 
 // A stream that takes each character on its own and lets other threads run in between: two

@@ -41,7 +41,7 @@ std::vector<PanelCommandCase> PanelCommands() {
 
 // Requests that follow one another, each with its own command byte: a reply read by the wrong one
 // shows as a missing echo.
-std::vector<ReportBuffer> DifferentRequests() {
+[[maybe_unused]] std::vector<ReportBuffer> DifferentRequests() {
   return {BuildCommandPacket(CMD_SET_SWAP_XY, 0, 1),
           BuildCommandPacket(CMD_SET_TOUCH_MODE, 0, TOUCH_MODE_AUTO),
           BuildCommandPacket(CMD_SET_RIGHT_CLICK, 0, DelayCodeFromPosition(20)),

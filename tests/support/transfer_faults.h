@@ -37,7 +37,8 @@ std::vector<TransferFaultCase> TransferFaults() {
       {"replyJustInTime", {FaultKind::SlowReply, 1049ms}, true, {}, 1049ms, true},
       {"replyJustTooLate", {FaultKind::SlowReply, 1050ms}, false, {READ_TIMEOUT}, 1050ms, true},
       {"replyFarTooLate", {FaultKind::SlowReply, 1300ms}, false, {READ_TIMEOUT}, 1050ms},
-      {"noEcho", {FaultKind::NoEcho}, false, {}, 50ms},
+      // The read goes on waiting for a report that echoes the request, and the failure is silent.
+      {"noEcho", {FaultKind::NoEcho}, false, {}, 1050ms},
       // A wrong header still echoes: the transaction succeeds, the block does not decode.
       {"wrongHeader", {FaultKind::WrongHeader}, true, {}, 50ms},
       // The read fails for a reason other than the device going away.
