@@ -115,7 +115,8 @@ CTactoraDlg::CTactoraDlg(HidBackend& backend, std::function<bool()> registerForN
 void CTactoraDlg::OnApplicationActivated() {
   if (!m_bApplicationWasInactive) return;
   m_bApplicationWasInactive = false;
-  if (!isVisible() || QApplication::activeModalWidget() != this || g_bConnected == 0) return;
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (!isVisible() || (modal && modal != this) || g_bConnected == 0) return;
   RefreshFromDevice();
 }
 

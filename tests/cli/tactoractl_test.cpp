@@ -233,14 +233,54 @@ TEST_F(Tactoractl, WithoutAControllerItSaysHowToGetAccessOrTryTheDemo) {
   EXPECT_NE(err().find("--demo"), std::string::npos) << err();
 }
 
-TEST_F(Tactoractl, ATransferFailureIsTheLinksMessageAndTheStepThatFailed) {
-  controller->InjectFault(CMD_SET_SWAP_XY, {FaultKind::WriteTimeout});
+TEST_F(Tactoractl, ATransferFailureIsTheLinksMessageWithTheSystemsReasonAndTheStepThatFailed) {
+  controller->InjectFault(CMD_SET_SWAP_XY, {FaultKind::ReadError, {}, std::errc::protocol_error});
   EXPECT_EQ(Run({"set", "swap", "on"}), EX_IOERR);
-  EXPECT_NE(err().find("tactoractl: Can't write to the device. \"DEVICE_TRANSFER_TIMEOUT\"\n"),
+  EXPECT_NE(err().find("tactoractl: reading the reply: Protocol error\n"
+                       "tactoractl: Can't read from the device. \"DEVICE_TRANSFER_FAILED\"\n"),
             std::string::npos)
       << err();
-  EXPECT_NE(err().find("did not take the axis swap (command 0x58); nothing was saved"), std::string::npos)
+  EXPECT_NE(err().find("did not answer the axis swap (command 0x58) as it should, and nothing was saved"),
+            std::string::npos)
       << err();
+}
+
+// The controller took the request and its answer went missing: it holds the new setting until it
+// restarts or anyone saves, and tactoractl says so, with what the controller now reports.
+TEST(TactoractlTruth, AStepWithoutAnswerMayHaveBeenTakenAndTheControllerIsAskedWhatItNowHolds) {
+  ControllerDescription working = WithOutputReportLength(THIRTY_THREE_BYTES);
+  working.queryReports = QueryReports::WorkingSetting;
+  LinkFixture link(working);
+  link.backend.Add(SimInterface::For(link.controller));
+  link.controller->InjectFault(CMD_SET_SWAP_XY, {FaultKind::ReadTimeout});
+  std::istringstream in;
+  std::ostringstream out, err;
+  const CliEnvironment environment{in, out, err, link.clock,
+                                   [&link] { return std::make_unique<BorrowedBackend>(link.backend); }};
+  EXPECT_EQ(RunTactoractl({"tactoractl", "set", "swap", "on"}, environment), EX_IOERR);
+  EXPECT_NE(err.str().find("It may have taken the step all the same: if so, it lasts until the controller "
+                           "restarts, and the next save, by this or any other program, keeps it."),
+            std::string::npos)
+      << err.str();
+  EXPECT_NE(err.str().find("tactoractl: the controller now reports:\n  Swap X Y: on (asked: on)\n"),
+            std::string::npos)
+      << err.str();
+  EXPECT_EQ(link.controller->saved().swapXY, 0);
+}
+
+TEST_F(Tactoractl, AControllerAnotherProgramKeepsIsATemporaryFailureAndNothingIsSent) {
+  controller->SetSequenceLock(
+      {[](std::chrono::milliseconds) { return std::make_error_code(std::errc::resource_unavailable_try_again); },
+       [] {}});
+  for (const std::vector<std::string>& command : {std::vector<std::string>{"set", "swap", "on"},
+                                                  {"info"},
+                                                  {"backup", "-"},
+                                                  {"reset"}}) {
+    EXPECT_EQ(Run(command), EX_TEMPFAIL) << command[0];
+    EXPECT_EQ(err(), "tactoractl: the controller is busy: another program is using it\n") << command[0];
+    EXPECT_EQ(out(), "") << command[0];
+  }
+  EXPECT_EQ(Frames(), std::vector<std::string>{});
 }
 
 TEST_F(Tactoractl, AnUnconfirmedSaveFails) {
@@ -296,7 +336,8 @@ TEST_F(Restore, AStepThatFailsStopsItBeforeTheSaveAndIsNamed) {
   EXPECT_EQ(Run({"restore", "-"}, backup), EX_IOERR);
   EXPECT_NE(err().find("Can't read from the device. \"DEVICE_TRANSFER_TIMEOUT\""), std::string::npos)
       << err();
-  EXPECT_NE(err().find("the restore stopped at the axis swap (command 0x58): nothing was saved"),
+  EXPECT_NE(err().find("the restore stopped at the axis swap (command 0x58), which the controller did not "
+                       "answer as it\nshould; nothing was saved"),
             std::string::npos)
       << err();
   EXPECT_EQ(Frames().size(), 3u);
