@@ -84,7 +84,8 @@ void BM_TransactionAfterOneWithoutReply(benchmark::State& state) {
     if (Transact(services, slot.handle(), request, 64, reply)) return state.SkipWithError("no fault");
     if (!Transact(services, slot.handle(), request, 64, reply)) return state.SkipWithError("failed");
   }
-  state.counters["floor_ms"] = static_cast<double>((TRANSACTION_PAUSE + TRANSFER_WAIT + TRANSACTION_PAUSE).count());
+  state.counters["floor_ms"] =
+      static_cast<double>((TRANSACTION_PAUSE + TRANSFER_WAIT + TRANSACTION_PAUSE).count());
 }
 BENCHMARK(BM_TransactionAfterOneWithoutReply)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

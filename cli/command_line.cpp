@@ -242,9 +242,9 @@ int Run(const Request& request, const CliEnvironment& environment) {
   FrameTrace trace(environment.err);
   const std::unique_ptr<HidBackend> traced =
       request.trace ? TraceTransfers(controllers.backend(), trace) : nullptr;
-  const LinkServices services{&environment.clock,
-                              [&environment](const std::string& text, MessageIcon) { Tell(environment, text); },
-                              [&environment](const std::string& detail) { Tell(environment, detail); }};
+  const LinkServices services{
+      &environment.clock, [&environment](const std::string& text, MessageIcon) { Tell(environment, text); },
+      [&environment](const std::string& detail) { Tell(environment, detail); }};
   const int status = request.command({services, traced ? *traced : controllers.backend(), environment.in,
                                       environment.out, environment.err, ChoiceOf(request)});
   return status == EX_OK && stateLost ? EX_IOERR : status;

@@ -203,14 +203,16 @@ int Reported(const CommandContext& context, const ControllerLink& link, const Se
     case SettingStatus::Busy:
       return EX_TEMPFAIL;
     case SettingStatus::SaveFailed:
-      Say(context) << "the controller took the change but did not confirm saving it. Whether it saved it is not\n"
-                      "known; if it did not, "
-                   << UNSAVED_CHANGE_LASTS << "\nCheck its connection and run the command again.\n";
+      Say(context)
+          << "the controller took the change but did not confirm saving it. Whether it saved it is not\n"
+             "known; if it did not, "
+          << UNSAVED_CHANGE_LASTS << "\nCheck its connection and run the command again.\n";
       break;
     case SettingStatus::FrameFailed:
-      Say(context) << "the controller did not answer " << StepName(outcome.failedCommand)
-                   << " as it should, and nothing was saved.\nIt may have taken the step all the same: if so, "
-                   << UNSAVED_CHANGE_LASTS << "\nCheck its connection and run the command again.\n";
+      Say(context)
+          << "the controller did not answer " << StepName(outcome.failedCommand)
+          << " as it should, and nothing was saved.\nIt may have taken the step all the same: if so, "
+          << UNSAVED_CHANGE_LASTS << "\nCheck its connection and run the command again.\n";
       break;
     case SettingStatus::NoParameterBlock:
       SayNoParameterBlock(context);
@@ -314,7 +316,8 @@ void WarnIfNotRestorable(const CommandContext& context, const std::string& docum
                  << problem->field << ": " << problem->problem << "\n";
 }
 
-int ReportedRestore(const CommandContext& context, const ControllerLink& link, const SettingOutcome& outcome) {
+int ReportedRestore(const CommandContext& context, const ControllerLink& link,
+                    const SettingOutcome& outcome) {
   if (outcome.status != SettingStatus::FrameFailed) return Reported(context, link, outcome);
   Say(context) << "the restore stopped at " << StepName(outcome.failedCommand)
                << ", which the controller did not answer as it\n"
@@ -360,8 +363,9 @@ int ShowInfo(const CommandContext& context, bool json) {
 }
 
 int SetTouchModeCommand(const CommandContext& context, std::uint8_t touchMode) {
-  return OnController(
-      context, [&](const ControllerLink& link) { return Reported(context, link, SetTouchMode(link, touchMode)); });
+  return OnController(context, [&](const ControllerLink& link) {
+    return Reported(context, link, SetTouchMode(link, touchMode));
+  });
 }
 
 int SetRightClickCommand(const CommandContext& context, bool on, std::optional<int> delay) {
@@ -404,8 +408,8 @@ int SetSwapCommand(const CommandContext& context, bool swapped) {
 }
 
 int ResetCommand(const CommandContext& context) {
-  return OnController(context,
-                      [&](const ControllerLink& link) { return Reported(context, link, ResetCalibration(link)); });
+  return OnController(
+      context, [&](const ControllerLink& link) { return Reported(context, link, ResetCalibration(link)); });
 }
 
 int BackupCommand(const CommandContext& context, const std::string& file) {

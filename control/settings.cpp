@@ -88,7 +88,8 @@ SettingOutcome SendAndCommit(const ControllerLink& link, std::span<const ReportB
       }
     }
     if (applied) applied();
-    outcome.status = SendSaveCommand(link.services, link.device) ? SettingStatus::Saved : SettingStatus::SaveFailed;
+    outcome.status =
+        SendSaveCommand(link.services, link.device) ? SettingStatus::Saved : SettingStatus::SaveFailed;
     return outcome;
   });
 }

@@ -120,7 +120,9 @@ void CTactoraDlg::OnApplicationActivated() {
   RefreshFromDevice();
 }
 
-void CTactoraDlg::ShowBusy() { m_services.showMessage(WriteFailureMessage(DEVICE_TRANSFER_FAILED), MessageIcon::Warning); }
+void CTactoraDlg::ShowBusy() {
+  m_services.showMessage(WriteFailureMessage(DEVICE_TRANSFER_FAILED), MessageIcon::Warning);
+}
 
 SettingOutcome CTactoraDlg::Shown(const SettingOutcome& outcome) {
   if (outcome.status == SettingStatus::Busy) ShowBusy();

@@ -269,13 +269,12 @@ TEST(TactoractlTruth, AStepWithoutAnswerMayHaveBeenTakenAndTheControllerIsAskedW
 }
 
 TEST_F(Tactoractl, AControllerAnotherProgramKeepsIsATemporaryFailureAndNothingIsSent) {
-  controller->SetSequenceLock(
-      {[](std::chrono::milliseconds) { return std::make_error_code(std::errc::resource_unavailable_try_again); },
-       [] {}});
-  for (const std::vector<std::string>& command : {std::vector<std::string>{"set", "swap", "on"},
-                                                  {"info"},
-                                                  {"backup", "-"},
-                                                  {"reset"}}) {
+  controller->SetSequenceLock({[](std::chrono::milliseconds) {
+                                 return std::make_error_code(std::errc::resource_unavailable_try_again);
+                               },
+                               [] {}});
+  for (const std::vector<std::string>& command :
+       {std::vector<std::string>{"set", "swap", "on"}, {"info"}, {"backup", "-"}, {"reset"}}) {
     EXPECT_EQ(Run(command), EX_TEMPFAIL) << command[0];
     EXPECT_EQ(err(), "tactoractl: the controller is busy: another program is using it\n") << command[0];
     EXPECT_EQ(out(), "") << command[0];

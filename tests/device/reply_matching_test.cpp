@@ -56,7 +56,8 @@ TEST_P(PanelCommandsWhileTouchesStream, Succeed) {
   EXPECT_EQ(explanations, std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Link, PanelCommandsWhileTouchesStream, testing::ValuesIn(PanelCommands()), CaseName());
+INSTANTIATE_TEST_SUITE_P(Link, PanelCommandsWhileTouchesStream, testing::ValuesIn(PanelCommands()),
+                         CaseName());
 
 TEST_F(ReplyMatching, LeavingCalibrationWithTheFingerStillDownSucceeds) {
   FingerDownInCalibrationMode();
@@ -89,7 +90,8 @@ TEST_F(ReplyMatching, WithNoEchoByTheDeadlineTheFailureIsSilentAndNamesWhatCameI
   EXPECT_EQ(clock.Elapsed(), TRANSACTION_PAUSE + TRANSFER_WAIT);
   EXPECT_EQ(messages, std::vector<RecordedMessage>{});
   ASSERT_EQ(explanations.size(), 1u);
-  EXPECT_EQ(explanations[0].rfind("the controller sent 1 report but none answered command 0x50; the last: A5 AF 08 00", 0),
+  EXPECT_EQ(explanations[0].rfind(
+                "the controller sent 1 report but none answered command 0x50; the last: A5 AF 08 00", 0),
             0u)
       << explanations[0];
   EXPECT_EQ(reply[1], static_cast<std::uint8_t>(~CMD_QUERY_PARAMETERS));

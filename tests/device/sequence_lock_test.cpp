@@ -39,7 +39,8 @@ class SequenceLock : public testing::Test, protected LinkFixture {
     services.explainFailure = [this](const std::string& detail) { explanations.push_back(detail); };
     controller->SetSequenceLock({[this](std::chrono::milliseconds) {
                                    ++takes;
-                                   return heldElsewhere ? std::make_error_code(std::errc::resource_unavailable_try_again)
+                                   return heldElsewhere ? std::make_error_code(
+                                                              std::errc::resource_unavailable_try_again)
                                                         : std::error_code{};
                                  },
                                  [this] { ++releases; }});

@@ -45,7 +45,8 @@ TEST_P(PanelCommandsInCalibrationMode, Succeed) {
   EXPECT_EQ(messages_, std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Hidraw, PanelCommandsInCalibrationMode, testing::ValuesIn(PanelCommands()), CaseName());
+INSTANTIATE_TEST_SUITE_P(Hidraw, PanelCommandsInCalibrationMode, testing::ValuesIn(PanelCommands()),
+                         CaseName());
 
 // 1080 ms after its request, 30 ms after the reader gave up, ahead of the second request's reply.
 TEST_F(HidrawSharing, AReplyThatComesTooLateDoesNotAnswerTheSameCommandAskedAgain) {
