@@ -230,7 +230,8 @@ int OnController(const CommandContext& context, Use use) {
   if (!link) return EX_UNAVAILABLE;
   // The whole command is one sequence: what it reads first is still so when it writes.
   const SequenceGuard held(link->services, link->device);
-  if (!held.held()) return EX_TEMPFAIL;
+  if (!held.held())
+    return held.error() == std::errc::resource_unavailable_try_again ? EX_TEMPFAIL : EX_IOERR;
   return use(*link);
 }
 

@@ -126,7 +126,6 @@ std::string CommandText(std::uint8_t command) {
 
 // What came in the reply's place, for someone reading a terminal or a log.
 std::string NoReplyExplanation(std::uint8_t command, int passedOver, const ReportBuffer& last) {
-  if (passedOver == 0) return "the controller sent nothing in answer to command " + CommandText(command);
   return "the controller sent " + std::to_string(passedOver) + (passedOver == 1 ? " report" : " reports") +
          " but none answered command " + CommandText(command) + "; the last: " + HexBytes(last);
 }

@@ -144,7 +144,8 @@ class StateFileLock {
 
   std::error_code Take(SimController& controller, std::chrono::milliseconds wait) {
     if (fd_ < 0) fd_ = ::open(lockFile_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd_ < 0) return {errno, std::generic_category()};
+    // Where no lock file can be made, no state file can be saved either, and the save says why.
+    if (fd_ < 0) return {};
     if (std::error_code error = LockExclusively(fd_, wait)) return error;
     if (LoadRetained(controller, stateFile_)) {
       Unlock(fd_);
@@ -152,7 +153,9 @@ class StateFileLock {
     }
     return {};
   }
-  void Release() { Unlock(fd_); }
+  void Release() {
+    if (fd_ >= 0) Unlock(fd_);
+  }
 
  private:
   std::filesystem::path stateFile_;

@@ -339,7 +339,9 @@ TEST_F(Restore, AStepThatFailsStopsItBeforeTheSaveAndIsNamed) {
                        "answer as it\nshould; nothing was saved"),
             std::string::npos)
       << err();
-  EXPECT_EQ(Frames().size(), 3u);
+  // The three steps, then the query that asks what the controller now holds; no save.
+  ASSERT_EQ(Frames().size(), 4u);
+  EXPECT_EQ(Frames()[3], QUERY);
   for (const std::string& frame : Frames()) EXPECT_NE(frame, SAVE);
 }
 

@@ -25,7 +25,11 @@ class HidrawLink : public FuseTest {
   MessageSink Recorder() {
     return [this](const std::string& text, MessageIcon) { messages_.push_back(text); };
   }
-  LinkServices Services() { return {&SystemClock(), Recorder()}; }
+  LinkServices Services() {
+    LinkServices services;
+    services.showMessage = Recorder();
+    return services;
+  }
   bool Send(const ReportBuffer& request) {
     ReportBuffer reply{};
     return SendRequest(Services(), slot_.handle(), slot_.caps(), request, reply);

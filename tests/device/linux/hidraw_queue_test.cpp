@@ -27,7 +27,7 @@ class HidrawQueue : public HidrawLink {
   ControllerLink Link() { return {services_, slot_.handle(), slot_.caps()}; }
 
   std::shared_ptr<SimController> controller_;
-  LinkServices services_{&SystemClock(), Recorder()};
+  LinkServices services_ = Services();
 };
 
 class HidrawPanelCommandsAfterTouches : public HidrawQueue,
