@@ -3,18 +3,15 @@
 #include <sysexits.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <variant>
 
 #include "cli/interface_list.h"
 #include "cli/settings_document.h"
 #include "control/restore.h"
 #include "device/link.h"
+#include "files/bounded_read.h"
+#include "files/replace_file.h"
 
 namespace {
 
@@ -213,21 +210,21 @@ void PrintSetting(std::ostream& out, const std::string& serial, const ParameterB
 
 std::string FileName(const std::string& file) { return file == STANDARD_STREAM ? "standard input" : file; }
 
-// The whole of `file` (STANDARD_STREAM: standard input), or none once the failure has been told.
-std::optional<std::string> ReadInput(const CommandContext& context, const std::string& file) {
-  if (file == STANDARD_STREAM) return std::string(std::istreambuf_iterator<char>(context.in), {});
-  std::error_code error;
-  // A directory opens as a file but reads as nothing.
-  if (std::filesystem::is_directory(file, error)) {
-    Say(context) << "cannot read " << file << ": it is a directory\n";
-    return std::nullopt;
+// The whole of `file` (STANDARD_STREAM: standard input) within the input limit, or the status to
+// exit with once the failure has been told: EX_DATAERR for too large, EX_NOINPUT for the rest.
+std::variant<std::string, int> ReadInput(const CommandContext& context, const std::string& file) {
+  std::variant<std::string, ReadProblem> read =
+      file == STANDARD_STREAM ? ReadStream(context.in) : ReadRegularFile(file);
+  const ReadProblem* problem = std::get_if<ReadProblem>(&read);
+  if (!problem) return std::move(std::get<std::string>(read));
+  if (problem->kind == ReadProblem::Kind::TooLarge) {
+    Say(context) << FileName(file) << ": " << Described(*problem)
+                 << ", far more than a backup holds\nNothing was sent to the controller.\n";
+    return EX_DATAERR;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Say(context) << "cannot read " << file << ": " << std::strerror(errno) << "\n";
-    return std::nullopt;
-  }
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  Say(context) << "cannot read " << FileName(file) << ": "
+               << (problem->kind == ReadProblem::Kind::NotAFile ? "it " : "") << Described(*problem) << "\n";
+  return EX_NOINPUT;
 }
 
 // A word beyond what its frame carries is kept in the backup, but a restore will refuse it: better
@@ -349,14 +346,13 @@ int BackupCommand(const CommandContext& context, const std::string& file) {
     const std::string document = SettingsDocument(ReadSerialNumber(link.device).value_or(""), *block) + "\n";
     WarnIfNotRestorable(context, document);
     if (file == STANDARD_STREAM) {
-      context.out << document << std::flush;
-      return context.out ? EX_OK : EX_IOERR;
+      context.out << document;
+      return EX_OK;
     }
-    // Opened only now: a failed query leaves an earlier backup of the same name as it was.
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (out) out << document << std::flush;
-    if (!out) {
-      Say(context) << "cannot write " << file << ": " << std::strerror(errno) << "\n";
+    // Written only now, and whole or not at all: a failed query or write leaves an earlier backup of
+    // the same name as it was.
+    if (const std::error_code error = ReplaceFile(file, document)) {
+      Say(context) << "cannot write " << file << ": " << error.message() << "\n";
       return EX_CANTCREAT;
     }
     return EX_OK;
@@ -364,9 +360,10 @@ int BackupCommand(const CommandContext& context, const std::string& file) {
 }
 
 int RestoreCommand(const CommandContext& context, const std::string& file) {
-  const std::optional<std::string> text = ReadInput(context, file);
-  if (!text) return EX_NOINPUT;
-  const std::variant<ControllerSetting, DocumentProblem> read = ReadSettingsDocument(*text);
+  const std::variant<std::string, int> text = ReadInput(context, file);
+  if (const int* status = std::get_if<int>(&text)) return *status;
+  const std::variant<ControllerSetting, DocumentProblem> read =
+      ReadSettingsDocument(std::get<std::string>(text));
   if (const DocumentProblem* problem = std::get_if<DocumentProblem>(&read)) {
     Say(context) << FileName(file) << ": " << (problem->field.empty() ? "" : problem->field + ": ")
                  << problem->problem << "\nNothing was sent to the controller.\n";
