@@ -249,7 +249,8 @@ int Run(const Request& request, const CliEnvironment& environment) {
   const LinkServices services{
       &environment.clock, [&environment](const std::string& text, MessageIcon) { Tell(environment, text); }};
   const int status = request.command({services, traced ? *traced : controllers.backend(), environment.in,
-                                      environment.out, environment.err, ChoiceOf(request)});
+                                      environment.out, environment.err, ChoiceOf(request),
+                                      controllers.demo ? AccessInspector() : environment.inspectAccess});
   return status == EX_OK && stateLost ? EX_IOERR : status;
 }
 

@@ -17,38 +17,56 @@ namespace {
 
 std::ostream& Say(const CommandContext& context) { return context.err << PROGRAM_NAME << ": "; }
 
-// What a user who may not open the controller's node can do about it.
+// What a user who may not open the controller's node can do about it, when the node does not say
+// more.
 constexpr char ACCESS_FIX[] =
-    "install the udev rule (see \"Real controller\" in the README) and, when logged in over\n"
-    "SSH, be a member of the plugdev group.";
+    "install the udev rule and, when logged in over SSH, be a member of the plugdev group\n"
+    "(man tactoractl, under PERMISSIONS, says how).";
 
-void SayNoController(const CommandContext& context, bool accessRefused) {
-  if (accessRefused) {
-    Say(context) << "a controller is attached, but this user may not open its hidraw node:\n"
-                 << ACCESS_FIX << "\n";
+// Why this user may not open `node`, with the fix, as the node shows it; or the general fix.
+std::string AccessFix(const CommandContext& context, const std::string& node) {
+  std::optional<std::string> advice;
+  if (context.inspectAccess && !node.empty()) advice = context.inspectAccess(node);
+  return advice ? *advice : std::string(ACCESS_FIX) + "\n";
+}
+
+// `refusedNode`: the controller's node that this user may not open, when discovery saw one.
+void SayNoController(const CommandContext& context, const std::optional<std::string>& refusedNode) {
+  if (refusedNode) {
+    Say(context) << "a controller is attached, but this user may not open its hidraw node " << *refusedNode
+                 << ":\n"
+                 << AccessFix(context, *refusedNode);
     return;
   }
   Say(context) << "no controller found. Check that it is plugged in and that you may open its hidraw node:\n"
                << ACCESS_FIX << " To try tactoractl without hardware, add --demo.\n";
 }
 
-void SayNoChosenController(const CommandContext& context, bool accessRefused) {
+void SayNoChosenController(const CommandContext& context, const ChosenController& chosen) {
   const ControllerChoice& choice = context.choice;
   std::ostream& say = Say(context);
-  if (accessRefused && choice.devicePath) {
-    say << "this user may not open " << *choice.devicePath << ":\n" << ACCESS_FIX << "\n";
+  if (chosen.accessRefused && choice.devicePath) {
+    say << "this user may not open " << *choice.devicePath << ":\n" << AccessFix(context, *choice.devicePath);
     return;
   }
   say << "no controller";
   if (choice.serial) say << " with serial number " << *choice.serial;
   if (choice.devicePath) say << " at " << *choice.devicePath;
-  if (accessRefused) {
+  if (chosen.accessRefused) {
     // Its serial number cannot be read without opening it.
-    say << " that this user may open. Another controller is attached\nthat may be the one: " << ACCESS_FIX
-        << "\n";
+    say << " that this user may open. Another controller is attached\nthat may be the one, at "
+        << chosen.refusedPath << ":\n"
+        << AccessFix(context, chosen.refusedPath);
     return;
   }
   say << ". Run tactoractl list to see the interfaces there are.\n";
+}
+
+// The first controller's node that the interfaces list as refused to this user.
+std::optional<std::string> RefusedNode(const std::vector<InterfaceVerdict>& interfaces) {
+  const auto refused = std::find_if(interfaces.begin(), interfaces.end(), ControllerRefused);
+  if (refused == interfaces.end()) return std::nullopt;
+  return refused->path.value_or("");
 }
 
 bool ControllerChosen(const ControllerChoice& choice) { return choice.serial || choice.devicePath; }
@@ -57,7 +75,7 @@ bool ControllerChosen(const ControllerChoice& choice) { return choice.serial || 
 std::optional<ControllerLink> OpenChosen(const CommandContext& context) {
   const ChosenController chosen = OpenChosenController(context.backend, context.choice);
   if (!chosen.device) {
-    SayNoChosenController(context, chosen.accessRefused);
+    SayNoChosenController(context, chosen);
     return std::nullopt;
   }
   return ControllerLink{context.services, chosen.device, chosen.caps};
@@ -69,7 +87,7 @@ std::optional<ControllerLink> OpenController(const CommandContext& context, Devi
   if (ControllerChosen(context.choice)) return OpenChosen(context);
   if (!FindAndOpenDevice(
           context.backend, slot, [] { return true; }, context.services.showMessage)) {
-    SayNoController(context, slot.accessRefused());
+    SayNoController(context, slot.accessRefused() ? RefusedNode(slot.lastSearch()) : std::nullopt);
     return std::nullopt;
   }
   return ControllerLink{context.services, slot.handle(), slot.caps()};
@@ -273,7 +291,7 @@ int ListCommand(const CommandContext& context, bool json) {
     return seen.verdict == Verdict::Controller;
   });
   if (found) return EX_OK;
-  SayNoController(context, std::any_of(interfaces->begin(), interfaces->end(), ControllerRefused));
+  SayNoController(context, RefusedNode(*interfaces));
   return EX_UNAVAILABLE;
 }
 

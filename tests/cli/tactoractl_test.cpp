@@ -60,8 +60,9 @@ class Tactoractl : public testing::Test, protected LinkFixture {
     out_.str("");
     err_.str("");
     arguments.insert(arguments.begin(), "tactoractl");
-    const CliEnvironment environment{in_, out_, err_, clock,
-                                     [this] { return std::make_unique<BorrowedBackend>(backend); }};
+    const CliEnvironment environment{
+        in_,           out_, err_, clock, [this] { return std::make_unique<BorrowedBackend>(backend); },
+        inspectAccess_};
     return RunTactoractl(arguments, environment);
   }
   std::string out() const { return out_.str(); }
@@ -69,6 +70,7 @@ class Tactoractl : public testing::Test, protected LinkFixture {
 
   std::istringstream in_;
   std::ostringstream out_, err_;
+  AccessInspector inspectAccess_;
 };
 
 struct CommandCase {
@@ -675,7 +677,7 @@ TEST_F(Choosing, ListNamesEveryInterfaceAndWhatDiscoveryMadeOfIt) {
       "sim:1            046d:c52b  0001:0002  other device\n"
       "/dev/hidraw7     1209:7a01  00ff:0001  controller\n"
       "/dev/hidraw9     1209:7a01  -          not openable (Permission denied: this user may not open the "
-      "controller; install the udev rule (see \"Real controller\" in the README))\n");
+      "controller; install the udev rule (see PERMISSIONS in man tactoractl))\n");
   EXPECT_EQ(err(), "");
   // Listing sends nothing to any controller.
   EXPECT_TRUE(controller->frames().empty());
@@ -700,7 +702,7 @@ TEST_F(Choosing, ListWithoutAControllerSaysWhyAndFails) {
   AddRefusedController();
   EXPECT_EQ(Run({"list"}), EX_UNAVAILABLE);
   EXPECT_NE(out().find("/dev/hidraw9"), std::string::npos) << out();
-  EXPECT_NE(err().find("a controller is attached, but this user may not open its hidraw node"),
+  EXPECT_NE(err().find("a controller is attached, but this user may not open its hidraw node /dev/hidraw9"),
             std::string::npos)
       << err();
 }
@@ -758,7 +760,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--serial", "NOPE", "set", "swap", "on"},
                  EX_UNAVAILABLE,
                  "no controller with serial number NOPE that this user may open. Another controller is "
-                 "attached\nthat may be the one: install the udev rule"},
+                 "attached\nthat may be the one, at /dev/hidraw9:\ninstall the udev rule"},
         MissCase{"UnknownNode",
                  {"--device", "/dev/hidraw3", "info"},
                  EX_UNAVAILABLE,
@@ -782,10 +784,55 @@ TEST_F(Choosing, AControllerThisUserMayNotOpenIsNamedAsSuch) {
   AddRefusedController();
   EXPECT_EQ(Run({"info"}), EX_UNAVAILABLE);
   EXPECT_NE(
-      err().find(
-          "a controller is attached, but this user may not open its hidraw node:\ninstall the udev rule"),
+      err().find("a controller is attached, but this user may not open its hidraw node /dev/hidraw9:\n"
+                 "install the udev rule and, when logged in over SSH, be a member of the plugdev group\n"
+                 "(man tactoractl, under PERMISSIONS, says how)."),
       std::string::npos)
       << err();
+}
+
+struct RefusedCase {
+  const char* name;
+  std::vector<std::string> arguments;
+};
+
+class RefusedNode : public Choosing, public testing::WithParamInterface<RefusedCase> {
+ protected:
+  RefusedNode() {
+    controller->Unplug();
+    other->Unplug();
+    AddRefusedController();
+  }
+};
+
+// Every way a command meets the refused node, the node is looked at and what it shows is said.
+TEST_P(RefusedNode, IsDiagnosedWithTheFix) {
+  std::vector<std::string> asked;
+  inspectAccess_ = [&asked](const std::string& node) -> std::optional<std::string> {
+    asked.push_back(node);
+    return "/dev/hidraw9 is for the group plugdev, and this user is not a member. Add the user to it:\n"
+           "  sudo usermod -aG plugdev \"$USER\"\n";
+  };
+  EXPECT_EQ(Run(GetParam().arguments), EX_UNAVAILABLE);
+  EXPECT_EQ(asked, std::vector<std::string>{"/dev/hidraw9"});
+  EXPECT_NE(err().find("/dev/hidraw9:\n/dev/hidraw9 is for the group plugdev"), std::string::npos) << err();
+  EXPECT_NE(err().find("sudo usermod -aG plugdev \"$USER\"\n"), std::string::npos) << err();
+  EXPECT_EQ(err().find("man tactoractl"), std::string::npos) << "the general fix as well:\n" << err();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, RefusedNode,
+                         testing::Values(RefusedCase{"FirstFound", {"info"}}, RefusedCase{"List", {"list"}},
+                                         RefusedCase{"ByNode", {"--device", "/dev/hidraw9", "info"}},
+                                         RefusedCase{"BySerial", {"--serial", "TC-4070-000123", "info"}}),
+                         CaseName());
+
+TEST_F(Choosing, ANodeThatShowsNoReasonGetsTheGeneralFix) {
+  controller->Unplug();
+  other->Unplug();
+  AddRefusedController();
+  inspectAccess_ = [](const std::string&) { return std::nullopt; };
+  EXPECT_EQ(Run({"info"}), EX_UNAVAILABLE);
+  EXPECT_NE(err().find("(man tactoractl, under PERMISSIONS, says how)"), std::string::npos) << err();
 }
 
 }  // namespace
