@@ -3,6 +3,8 @@
 #include <sysexits.h>
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <optional>
 
@@ -70,10 +72,12 @@ class Grammar {
  private:
   void AddGlobalOptions() {
     app_.add_flag("--demo", request_.demo, "Use the built-in simulated controller instead of a real one");
+    // Empty, it would be taken for no state file at all, and the real controller would be changed.
     app_.add_option(
             "--demo-state", request_.demoState,
             "As --demo, keeping the simulated controller's saved setting in FILE from one run to the next")
-        ->option_text("FILE");
+        ->option_text("FILE")
+        ->check(NotEmpty());
     app_.add_flag("--trace", request_.trace,
                   "Print every frame to standard error as it goes: '>' written, '<' read, bytes in hex");
     // An empty value (an unset variable in a script) must not quietly mean "the first controller".
@@ -246,13 +250,16 @@ int Run(const Request& request, const CliEnvironment& environment) {
       &environment.clock, [&environment](const std::string& text, MessageIcon) { Tell(environment, text); },
       [&environment](const std::string& detail) { Tell(environment, detail); }};
   const int status = request.command({services, traced ? *traced : controllers.backend(), environment.in,
-                                      environment.out, environment.err, ChoiceOf(request)});
+                                      environment.out, environment.err, ChoiceOf(request),
+                                      controllers.demo ? AccessInspector() : environment.inspectAccess});
   return status == EX_OK && stateLost ? EX_IOERR : status;
 }
 
 }  // namespace
 
-int RunTactoractl(const std::vector<std::string>& arguments, const CliEnvironment& environment) {
+namespace {
+
+int ParseAndRun(const std::vector<std::string>& arguments, const CliEnvironment& environment) {
   Request request;
   Grammar grammar(request);
   std::vector<const char*> argv;
@@ -264,4 +271,22 @@ int RunTactoractl(const std::vector<std::string>& arguments, const CliEnvironmen
     return grammar.app().exit(error, environment.out, environment.err) == 0 ? EX_OK : EX_USAGE;
   }
   return Run(request, environment);
+}
+
+// Output that never arrived (a full disk, a closed pipe) is a failure of the command that wrote it,
+// whichever it was: a script must not take an empty backup or list for the real thing.
+bool OutputWritten(const CliEnvironment& environment) {
+  errno = 0;
+  if (environment.out.flush()) return true;
+  std::string reason = errno != 0 ? std::string(": ") + std::strerror(errno) : "";
+  Tell(environment, "standard output cannot be written" + reason);
+  return false;
+}
+
+}  // namespace
+
+int RunTactoractl(const std::vector<std::string>& arguments, const CliEnvironment& environment) {
+  const int status = ParseAndRun(arguments, environment);
+  if (OutputWritten(environment)) return status;
+  return status == EX_OK ? EX_IOERR : status;
 }

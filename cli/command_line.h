@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/commands.h"
 #include "device/clock.h"
 #include "device/hid_transport.h"
 
@@ -20,6 +21,8 @@ struct CliEnvironment {
   Clock& clock;  // behind every transaction's pause, and the demo controller's replies
   // The machine's controllers; asked for only when the demo controller is not.
   std::function<std::unique_ptr<HidBackend>()> systemBackend;
+  // What a node this user may not open shows of the reason; unset, the messages give the general fix.
+  AccessInspector inspectAccess = {};
 };
 
 // Runs the command that `arguments` (the program's name first) give and returns the exit status,

@@ -3,55 +3,70 @@
 #include <sysexits.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <variant>
 
 #include "cli/interface_list.h"
 #include "cli/settings_document.h"
 #include "control/restore.h"
 #include "device/link.h"
+#include "files/bounded_read.h"
+#include "files/replace_file.h"
 
 namespace {
 
 std::ostream& Say(const CommandContext& context) { return context.err << PROGRAM_NAME << ": "; }
 
-// What a user who may not open the controller's node can do about it.
+// What a user who may not open the controller's node can do about it, when the node does not say
+// more.
 constexpr char ACCESS_FIX[] =
-    "install the udev rule (see \"Real controller\" in the README) and, when logged in over\n"
-    "SSH, be a member of the plugdev group.";
+    "install the udev rule and, when logged in over SSH, be a member of the plugdev group\n"
+    "(man tactoractl, under PERMISSIONS, says how).";
 
-void SayNoController(const CommandContext& context, bool accessRefused) {
-  if (accessRefused) {
-    Say(context) << "a controller is attached, but this user may not open its hidraw node:\n"
-                 << ACCESS_FIX << "\n";
+// Why this user may not open `node`, with the fix, as the node shows it; or the general fix.
+std::string AccessFix(const CommandContext& context, const std::string& node) {
+  std::optional<std::string> advice;
+  if (context.inspectAccess && !node.empty()) advice = context.inspectAccess(node);
+  return advice ? *advice : std::string(ACCESS_FIX) + "\n";
+}
+
+// `refusedNode`: the controller's node that this user may not open, when discovery saw one.
+void SayNoController(const CommandContext& context, const std::optional<std::string>& refusedNode) {
+  if (refusedNode) {
+    Say(context) << "a controller is attached, but this user may not open its hidraw node " << *refusedNode
+                 << ":\n"
+                 << AccessFix(context, *refusedNode);
     return;
   }
   Say(context) << "no controller found. Check that it is plugged in and that you may open its hidraw node:\n"
                << ACCESS_FIX << " To try tactoractl without hardware, add --demo.\n";
 }
 
-void SayNoChosenController(const CommandContext& context, bool accessRefused) {
+void SayNoChosenController(const CommandContext& context, const ChosenController& chosen) {
   const ControllerChoice& choice = context.choice;
   std::ostream& say = Say(context);
-  if (accessRefused && choice.devicePath) {
-    say << "this user may not open " << *choice.devicePath << ":\n" << ACCESS_FIX << "\n";
+  if (chosen.accessRefused && choice.devicePath) {
+    say << "this user may not open " << *choice.devicePath << ":\n" << AccessFix(context, *choice.devicePath);
     return;
   }
   say << "no controller";
   if (choice.serial) say << " with serial number " << *choice.serial;
   if (choice.devicePath) say << " at " << *choice.devicePath;
-  if (accessRefused) {
+  if (chosen.accessRefused) {
     // Its serial number cannot be read without opening it.
-    say << " that this user may open. Another controller is attached\nthat may be the one: " << ACCESS_FIX
-        << "\n";
+    say << " that this user may open. Another controller is attached\nthat may be the one, at "
+        << chosen.refusedPath << ":\n"
+        << AccessFix(context, chosen.refusedPath);
     return;
   }
   say << ". Run tactoractl list to see the interfaces there are.\n";
+}
+
+// The first controller's node that the interfaces list as refused to this user.
+std::optional<std::string> RefusedNode(const std::vector<InterfaceVerdict>& interfaces) {
+  const auto refused = std::find_if(interfaces.begin(), interfaces.end(), ControllerRefused);
+  if (refused == interfaces.end()) return std::nullopt;
+  return refused->path.value_or("");
 }
 
 bool ControllerChosen(const ControllerChoice& choice) { return choice.serial || choice.devicePath; }
@@ -60,7 +75,7 @@ bool ControllerChosen(const ControllerChoice& choice) { return choice.serial || 
 std::optional<ControllerLink> OpenChosen(const CommandContext& context) {
   const ChosenController chosen = OpenChosenController(context.backend, context.choice);
   if (!chosen.device) {
-    SayNoChosenController(context, chosen.accessRefused);
+    SayNoChosenController(context, chosen);
     return std::nullopt;
   }
   return ControllerLink{context.services, chosen.device, chosen.caps};
@@ -72,7 +87,7 @@ std::optional<ControllerLink> OpenController(const CommandContext& context, Devi
   if (ControllerChosen(context.choice)) return OpenChosen(context);
   if (!FindAndOpenDevice(
           context.backend, slot, [] { return true; }, context.services.showMessage)) {
-    SayNoController(context, slot.accessRefused());
+    SayNoController(context, slot.accessRefused() ? RefusedNode(slot.lastSearch()) : std::nullopt);
     return std::nullopt;
   }
   return ControllerLink{context.services, slot.handle(), slot.caps()};
@@ -290,21 +305,21 @@ void PrintSetting(std::ostream& out, const std::string& serial, const ParameterB
 
 std::string FileName(const std::string& file) { return file == STANDARD_STREAM ? "standard input" : file; }
 
-// The whole of `file` (STANDARD_STREAM: standard input), or none once the failure has been told.
-std::optional<std::string> ReadInput(const CommandContext& context, const std::string& file) {
-  if (file == STANDARD_STREAM) return std::string(std::istreambuf_iterator<char>(context.in), {});
-  std::error_code error;
-  // A directory opens as a file but reads as nothing.
-  if (std::filesystem::is_directory(file, error)) {
-    Say(context) << "cannot read " << file << ": it is a directory\n";
-    return std::nullopt;
+// The whole of `file` (STANDARD_STREAM: standard input) within the input limit, or the status to
+// exit with once the failure has been told: EX_DATAERR for too large, EX_NOINPUT for the rest.
+std::variant<std::string, int> ReadInput(const CommandContext& context, const std::string& file) {
+  std::variant<std::string, ReadProblem> read =
+      file == STANDARD_STREAM ? ReadStream(context.in) : ReadRegularFile(file);
+  const ReadProblem* problem = std::get_if<ReadProblem>(&read);
+  if (!problem) return std::move(std::get<std::string>(read));
+  if (problem->kind == ReadProblem::Kind::TooLarge) {
+    Say(context) << FileName(file) << ": " << Described(*problem)
+                 << ", far more than a backup holds\nNothing was sent to the controller.\n";
+    return EX_DATAERR;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Say(context) << "cannot read " << file << ": " << std::strerror(errno) << "\n";
-    return std::nullopt;
-  }
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  Say(context) << "cannot read " << FileName(file) << ": "
+               << (problem->kind == ReadProblem::Kind::NotAFile ? "it " : "") << Described(*problem) << "\n";
+  return EX_NOINPUT;
 }
 
 // A word beyond what its frame carries is kept in the backup, but a restore will refuse it: better
@@ -346,7 +361,7 @@ int ListCommand(const CommandContext& context, bool json) {
     return seen.verdict == Verdict::Controller;
   });
   if (found) return EX_OK;
-  SayNoController(context, std::any_of(interfaces->begin(), interfaces->end(), ControllerRefused));
+  SayNoController(context, RefusedNode(*interfaces));
   return EX_UNAVAILABLE;
 }
 
@@ -421,14 +436,13 @@ int BackupCommand(const CommandContext& context, const std::string& file) {
         SettingsDocument(ReadSerialNumber(link.device).value_or(""), *query.block) + "\n";
     WarnIfNotRestorable(context, document);
     if (file == STANDARD_STREAM) {
-      context.out << document << std::flush;
-      return context.out ? EX_OK : EX_IOERR;
+      context.out << document;
+      return EX_OK;
     }
-    // Opened only now: a failed query leaves an earlier backup of the same name as it was.
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (out) out << document << std::flush;
-    if (!out) {
-      Say(context) << "cannot write " << file << ": " << std::strerror(errno) << "\n";
+    // Written only now, and whole or not at all: a failed query or write leaves an earlier backup of
+    // the same name as it was.
+    if (const std::error_code error = ReplaceFile(file, document)) {
+      Say(context) << "cannot write " << file << ": " << error.message() << "\n";
       return EX_CANTCREAT;
     }
     return EX_OK;
@@ -436,9 +450,10 @@ int BackupCommand(const CommandContext& context, const std::string& file) {
 }
 
 int RestoreCommand(const CommandContext& context, const std::string& file) {
-  const std::optional<std::string> text = ReadInput(context, file);
-  if (!text) return EX_NOINPUT;
-  const std::variant<ControllerSetting, DocumentProblem> read = ReadSettingsDocument(*text);
+  const std::variant<std::string, int> text = ReadInput(context, file);
+  if (const int* status = std::get_if<int>(&text)) return *status;
+  const std::variant<ControllerSetting, DocumentProblem> read =
+      ReadSettingsDocument(std::get<std::string>(text));
   if (const DocumentProblem* problem = std::get_if<DocumentProblem>(&read)) {
     Say(context) << FileName(file) << ": " << (problem->field.empty() ? "" : problem->field + ": ")
                  << problem->problem << "\nNothing was sent to the controller.\n";

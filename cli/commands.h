@@ -3,6 +3,7 @@
 // as sysexits.h numbers them.
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -16,6 +17,10 @@
 // The program's name, before each of its messages.
 constexpr char PROGRAM_NAME[] = "tactoractl";
 
+// Why this user may not open `node` and the command that fixes it, in lines for a terminal, when the
+// platform can tell (on Linux: device/linux/access_diagnosis.h).
+using AccessInspector = std::function<std::optional<std::string>(const std::string& node)>;
+
 // What a command works with. Messages go to `err`, in words that say what to do; `out` carries
 // only what the command was asked for.
 struct CommandContext {
@@ -26,6 +31,7 @@ struct CommandContext {
   std::ostream& err;
   // Which controller: by default the first that discovery finds, as the panel takes it.
   ControllerChoice choice = {};
+  AccessInspector inspectAccess = {};
 };
 
 // The name that stands for standard input or output in place of a file.

@@ -24,7 +24,7 @@ std::string Reason(const InterfaceVerdict& seen) {
   std::string reason = seen.error.message();
   if (RefusedForPermission(seen))
     reason += ControllerRefused(seen) ? ": this user may not open the controller; install the udev rule "
-                                        "(see \"Real controller\" in the README)"
+                                        "(see PERMISSIONS in man tactoractl)"
                                       : ": this user may not open it";
   return reason;
 }

@@ -1,10 +1,20 @@
 #include <iostream>
 
 #include "cli/command_line.h"
+#include "device/linux/access_diagnosis.h"
 #include "device/linux/hidraw_backend.h"
 
+namespace {
+
+std::optional<std::string> WhyRefused(const std::string& node) {
+  const std::optional<AccessFacts> facts = ReadAccessFacts(node);
+  return facts ? AccessAdvice(node, *facts) : std::nullopt;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  const CliEnvironment environment{std::cin, std::cout, std::cerr, SystemClock(),
-                                   [] { return MakeHidrawBackend(); }};
+  const CliEnvironment environment{
+      std::cin, std::cout, std::cerr, SystemClock(), [] { return MakeHidrawBackend(); }, WhyRefused};
   return RunTactoractl({argv, argv + argc}, environment);
 }

@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -93,12 +95,60 @@ ControllerSetting ReadSetting(const Json& document) {
   return setting;
 }
 
-// The parser's own words, without its exception's id.
-std::string ParseErrorText(const Json::parse_error& error) {
+// The library's own words, without its exception's id ("[json.exception.parse_error.101] ").
+std::string LibraryWords(const Json::exception& error) {
   const std::string_view what = error.what();
   const std::size_t start = what.find("] ");
   return std::string(start == std::string_view::npos ? what : what.substr(start + 2));
 }
+
+// Refuses a key given twice in one object, which the parser would otherwise settle by keeping the
+// last: a hand-edited backup whose author saw the first would restore something else. It follows
+// the parser's events, one entry per object or array open around the current value.
+class UniqueKeys {
+ public:
+  bool operator()(int, Json::parse_event_t event, const Json& parsed) {
+    switch (event) {
+      case Json::parse_event_t::object_start:
+      case Json::parse_event_t::array_start:
+        open_.push_back({ValueName(), event == Json::parse_event_t::array_start, {}, {}});
+        break;
+      case Json::parse_event_t::object_end:
+      case Json::parse_event_t::array_end:
+        open_.pop_back();
+        break;
+      case Json::parse_event_t::key:
+        Key(parsed.get<std::string>());
+        break;
+      case Json::parse_event_t::value:
+        break;
+    }
+    return true;
+  }
+
+ private:
+  struct Open {
+    std::string name;  // as DocumentProblem names fields: "x", "", "list[]"
+    bool array;
+    std::set<std::string> keys;
+    std::string lastKey;
+  };
+
+  void Key(const std::string& key) {
+    Open& object = open_.back();
+    if (!object.keys.insert(key).second) throw DocumentProblem{FieldName(object.name, key), "given twice"};
+    object.lastKey = key;
+  }
+
+  // The name of the value that starts now: the field it is under, or its array's name.
+  std::string ValueName() const {
+    if (open_.empty()) return "";
+    const Open& around = open_.back();
+    return around.array ? around.name + "[]" : FieldName(around.name, around.lastKey);
+  }
+
+  std::vector<Open> open_;
+};
 
 }  // namespace
 
@@ -117,10 +167,14 @@ std::string SettingsDocument(const std::string& serial, const ParameterBlock& bl
 
 std::variant<ControllerSetting, DocumentProblem> ReadSettingsDocument(std::string_view text) {
   if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return DocumentProblem{"", "empty"};
+  // Whatever the library throws, a number beyond a double as much as a syntax error, is a document
+  // that cannot be restored; none of it may end the program.
   try {
-    return ReadSetting(Json::parse(text));
+    return ReadSetting(Json::parse(text, UniqueKeys()));
   } catch (const Json::parse_error& error) {
-    return DocumentProblem{"", "not JSON: " + ParseErrorText(error)};
+    return DocumentProblem{"", "not JSON: " + LibraryWords(error)};
+  } catch (const Json::exception& error) {
+    return DocumentProblem{"", "cannot be read as JSON: " + LibraryWords(error)};
   } catch (const DocumentProblem& problem) {
     return problem;
   }

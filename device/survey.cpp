@@ -39,12 +39,18 @@ ChosenController OpenChosenController(HidBackend& backend, const ControllerChoic
     if (!path || (choice.devicePath && *path != *choice.devicePath)) continue;
     Judgement judgement = JudgeInterface(backend, *interfaces, index, *path);
     const InterfaceVerdict& verdict = judgement.verdict;
-    if (ControllerRefused(verdict) || (choice.devicePath && RefusedForPermission(verdict)))
+    if (!chosen.accessRefused &&
+        (ControllerRefused(verdict) || (choice.devicePath && RefusedForPermission(verdict)))) {
       chosen.accessRefused = true;
+      chosen.refusedPath = *path;
+    }
     if (verdict.verdict != Verdict::Controller) continue;
     if (choice.serial && !HasSerial(*judgement.connection, *choice.serial)) continue;
     return {std::make_shared<OpenDevice>(std::move(judgement.connection), std::make_shared<FairMutex>()),
-            *verdict.caps, *path, false};
+            *verdict.caps,
+            *path,
+            false,
+            {}};
   }
   return chosen;
 }

@@ -33,8 +33,10 @@ struct ChosenController {
   HidCaps caps;
   std::string path;
   // With no device: an interface that may be the one chosen would not open for this user (EACCES,
-  // EPERM): one listed with the controller's ids, or the very node asked for.
+  // EPERM): one listed with the controller's ids, or the very node asked for. `refusedPath` is the
+  // first such interface's path.
   bool accessRefused = false;
+  std::string refusedPath;
 };
 
 // Opens the first controller, in enumeration order, that satisfies every part of `choice`, judged by

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that includes point one way through the layers:
 #   device/ <- control/, calibration/ <- ui/, panel/, calibration/dialog/ <- app/ (and cli/)
-# with sim/ beside device/. Prints every include that points the wrong way and fails if there is one.
+# with sim/ beside device/, and files/ below sim/ and cli/, including nothing of ours. Prints every include that points the wrong way and fails if there is one.
 # Usage: scripts/check-includes.sh [source root]
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
@@ -9,14 +9,15 @@ root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 # Each layer and the layers its files may include (its own is always allowed). A path belongs to the
 # layer whose folder is its longest prefix, so calibration/dialog/ is a layer apart from calibration/.
 declare -A allowed=(
+  [files]=""
   [device]=""
-  [sim]="device"
+  [sim]="device files"
   [control]="device"
   [calibration]="device"
   [ui]="device"
   [calibration/dialog]="device calibration ui"
   [panel]="device control calibration calibration/dialog ui"
-  [cli]="device control sim"
+  [cli]="device control sim files"
   [app]="device control calibration calibration/dialog ui panel sim"
 )
 

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-targets=(fuzz_report_descriptor fuzz_report_decoders)
+targets=(fuzz_report_descriptor fuzz_report_decoders fuzz_settings_document fuzz_demo_state)
 
 scripts/deps.sh test
 cmake --preset fuzz >/dev/null

@@ -1,11 +1,6 @@
 // A demo controller's non-volatile memory kept in a file (`--demo-state FILE`), so that a setting
-// saved in one run of either program is there in the next.
-//
-// The file holds the retained setting as the controller reports it: the first 20 bytes of its
-// answer to the parameter query, as JSON numbers, under a format name:
-//   {"format": "tactora-demo-state/1", "parameter_block": [165, 80, 8, 0, ...]}
-// It is read back through the same decoder as every answer from a controller. To see it in words:
-// tactoractl --demo-state FILE info.
+// saved in one run of either program is there in the next. What the file holds is in
+// sim/demo_state_format.h; to see it in words: tactoractl --demo-state FILE info.
 #pragma once
 
 #include <filesystem>
@@ -21,11 +16,12 @@
 struct DemoStateError {
   enum class Kind {
     IoFailed,  // it exists but cannot be read, or cannot be written at a save
-    Corrupt,   // it was read, but holds no retained setting
+    NotAFile,  // a directory, a device, a FIFO ...: refused before it is read
+    Corrupt,   // it was read, but holds no retained setting, or is larger than any state
   };
   Kind kind;
   std::string message;  // names the file and says what is wrong with it
-  // What either program exits with, as sysexits.h numbers it: EX_DATAERR or EX_IOERR.
+  // What either program exits with, as sysexits.h numbers it: EX_DATAERR, EX_NOINPUT or EX_IOERR.
   int exitStatus() const;
 };
 

@@ -97,4 +97,63 @@ expect_status 65
 expect_err "the demo state file \"$work/corrupt.json\" holds no saved setting"
 [ "$(cat "$work/corrupt.json")" = "swap on" ] || fail "the corrupt state file was changed"
 
+# A backup that cannot be written whole (here a file-size limit of 0) leaves the earlier one as it
+# was, and says why.
+echo "the earlier backup" >"$work/panel.json"
+# Its messages go through a pipe: the limit would stop them too in a file.
+: >"$work/out"
+args=(--demo backup "$work/panel.json" "(ulimit -f 0)")
+(ulimit -f 0 && exec "$ctl" --demo backup "$work/panel.json") 2>&1 >/dev/null | cat >"$work/err" && status=0 ||
+  status=${PIPESTATUS[0]}
+expect_status 73
+expect_err "cannot write $work/panel.json: File too large"
+[ "$(cat "$work/panel.json")" = "the earlier backup" ] || fail "the earlier backup was changed"
+[ "$(ls -A "$work" | grep -c 'panel\.json')" -eq 1 ] || fail "a temporary file stayed beside the backup"
+
+# Inputs that never end or never start are refused at once: 5 s is far more than any of them needs.
+run_briefly() { args=("$@"); status=0; timeout 5 "$ctl" "$@" <"${input:-/dev/null}" >"$work/out" 2>"$work/err" || status=$?; }
+run_briefly --demo restore /dev/zero
+expect_status 66
+expect_err "cannot read /dev/zero: it is a character device, not a regular file"
+input=/dev/zero run_briefly --demo restore -
+expect_status 65
+expect_err "standard input: larger than 64 KiB"
+run_briefly --demo-state /dev/zero info
+expect_status 66
+expect_err "\"/dev/zero\" is a character device, not a regular file"
+mkfifo "$work/fifo"
+run_briefly --demo restore "$work/fifo"
+expect_status 66
+expect_err "it is a FIFO, not a regular file"
+run_briefly --demo-state "$work/fifo" info
+expect_status 66
+
+# Output that cannot be written is an error, whatever the command.
+for command in "info" "backup -" "list" "--help"; do
+  args=(--demo $command "> /dev/full")
+  status=0
+  # shellcheck disable=SC2086 # the command's words
+  "$ctl" --demo $command >/dev/full 2>"$work/err" || status=$?
+  : >"$work/out"
+  expect_status 74
+  expect_err "standard output cannot be written"
+done
+
+# An empty state file name is a mistake, not a wish for the real controller.
+run --demo-state "" set swap on
+expect_status 64
+expect_err "--demo-state"
+
+# Numbers beyond what the reader holds, and a key given twice, are bad data like any other.
+run --demo backup -
+sed 's/"touch_mode": [0-9]*/"touch_mode": 1e400/' "$work/out" >"$work/overflow.json"
+input="$work/overflow.json" run --demo restore -
+expect_status 65
+expect_err "number overflow"
+run --demo backup -
+sed 's/"scale": 2048,/"scale": 2048, "scale": 2048,/' "$work/out" >"$work/twice.json"
+input="$work/twice.json" run --demo restore -
+expect_status 65
+expect_err "x.scale: given twice"
+
 echo "tactoractl as a process: all checks passed"

@@ -2,8 +2,11 @@
 // for byte, its output and its exit status; restore's checks before anything is sent; a backup
 // put back as it was; demo mode, its state file and the trace.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sysexits.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -57,8 +60,9 @@ class Tactoractl : public testing::Test, protected LinkFixture {
     out_.str("");
     err_.str("");
     arguments.insert(arguments.begin(), "tactoractl");
-    const CliEnvironment environment{in_, out_, err_, clock,
-                                     [this] { return std::make_unique<BorrowedBackend>(backend); }};
+    const CliEnvironment environment{
+        in_,           out_, err_, clock, [this] { return std::make_unique<BorrowedBackend>(backend); },
+        inspectAccess_};
     return RunTactoractl(arguments, environment);
   }
   std::string out() const { return out_.str(); }
@@ -66,6 +70,7 @@ class Tactoractl : public testing::Test, protected LinkFixture {
 
   std::istringstream in_;
   std::ostringstream out_, err_;
+  AccessInspector inspectAccess_;
 };
 
 struct CommandCase {
@@ -204,7 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"DelayNotANumber", {"set", "delay", "slow"}},
                     UsageCase{"DelayWithRightClickOff", {"set", "right-click", "off", "--delay", "3"}},
                     UsageCase{"BackupWithoutFile", {"backup"}},
-                    UsageCase{"DemoStateWithoutFile", {"info", "--demo-state"}}),
+                    UsageCase{"DemoStateWithoutFile", {"info", "--demo-state"}},
+                    // Taken as "no demo", it would change the real controller.
+                    UsageCase{"EmptyDemoState", {"--demo-state", "", "set", "swap", "on"}}),
     CaseName());
 
 TEST_F(Tactoractl, HelpAndVersionPrintAndSucceedWithoutAController) {
@@ -364,6 +371,171 @@ TEST_F(Restore, ReadsAFileAndSaysWhenItCannot) {
   EXPECT_EQ(Run({"backup", (file / "in-a-file").string()}), EX_CANTCREAT);
 }
 
+// A folder of its own for each test: ctest runs them side by side.
+std::filesystem::path TestFolder(const std::string& prefix) {
+  std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::replace(name.begin(), name.end(), '/', '-');
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / (prefix + name);
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+std::string Contents(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The largest input read: 64 KiB.
+constexpr std::size_t INPUT_LIMIT = 64 * 1024;
+
+// A good backup padded with blanks to `size` bytes.
+std::string PaddedTo(std::string document, std::size_t size) {
+  document.resize(size, ' ');
+  return document;
+}
+
+struct InputCase {
+  const char* name;
+  // Makes the input in `folder` from a good backup: the file to restore ("-": the returned text is
+  // standard input instead).
+  std::function<std::pair<std::string, std::string>(const std::filesystem::path& folder,
+                                                    const std::string& backup)>
+      make;
+  int status;
+  std::string said;
+};
+
+class Inputs : public Restore, public testing::WithParamInterface<InputCase> {
+ protected:
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::filesystem::path folder_ = TestFolder("tactoractl-input-");
+};
+
+TEST_P(Inputs, AreCheckedBeforeTheyAreReadOrAnythingIsSent) {
+  const auto [file, standardInput] = GetParam().make(folder_, Backup().dump());
+  EXPECT_EQ(Run({"restore", file}, standardInput), GetParam().status) << err();
+  EXPECT_NE(err().find(GetParam().said), std::string::npos) << err();
+  if (GetParam().status != EX_OK) {
+    EXPECT_EQ(Frames(), std::vector<std::string>{});
+  }
+}
+
+std::pair<std::string, std::string> FileOf(const std::filesystem::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+  return {file.string(), ""};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, Inputs,
+    testing::Values(
+        InputCase{"AFileOfTheLargestSize",
+                  [](const auto& folder, const auto& backup) {
+                    return FileOf(folder / "backup.json", PaddedTo(backup, INPUT_LIMIT));
+                  },
+                  EX_OK, ""},
+        InputCase{"AFileOneByteLarger",
+                  [](const auto& folder, const auto& backup) {
+                    return FileOf(folder / "backup.json", PaddedTo(backup, INPUT_LIMIT + 1));
+                  },
+                  EX_DATAERR, "backup.json: larger than 64 KiB"},
+        InputCase{"StandardInputOfTheLargestSize",
+                  [](const auto&, const auto& backup) {
+                    return std::pair<std::string, std::string>("-", PaddedTo(backup, INPUT_LIMIT));
+                  },
+                  EX_OK, ""},
+        InputCase{"StandardInputOneByteLarger",
+                  [](const auto&, const auto& backup) {
+                    return std::pair<std::string, std::string>("-", PaddedTo(backup, INPUT_LIMIT + 1));
+                  },
+                  EX_DATAERR, "standard input: larger than 64 KiB"},
+        InputCase{"AFolder",
+                  [](const auto& folder, const auto&) { return std::pair(folder.string(), std::string()); },
+                  EX_NOINPUT, "is a directory, not a regular file"},
+        InputCase{
+            "ADevice",
+            [](const auto&, const auto&) { return std::pair<std::string, std::string>("/dev/null", ""); },
+            EX_NOINPUT, "cannot read /dev/null: it is a character device, not a regular file"},
+        // No writer: opened as it stands, it would wait for one for ever.
+        InputCase{"AFifo",
+                  [](const auto& folder, const auto&) {
+                    const std::filesystem::path fifo = folder / "fifo";
+                    EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+                    return std::pair(fifo.string(), std::string());
+                  },
+                  EX_NOINPUT, "it is a FIFO, not a regular file"},
+        InputCase{"AMissingFile",
+                  [](const auto& folder, const auto&) {
+                    return std::pair((folder / "missing.json").string(), std::string());
+                  },
+                  EX_NOINPUT, "missing.json: No such file or directory"}),
+    CaseName());
+
+TEST_F(Restore, ABackupThatCannotBeWrittenLeavesTheEarlierOneWhole) {
+  const std::filesystem::path folder = TestFolder("tactoractl-backup-");
+  const std::filesystem::path file = folder / "panel.json";
+  std::ofstream(file) << "the earlier backup";
+  // A file-size limit smaller than the backup: the write fails part-way.
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  rlimit small = before;
+  small.rlim_cur = 16;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const int status = Run({"backup", file.string()});
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &before), 0);
+
+  EXPECT_EQ(status, EX_CANTCREAT);
+  EXPECT_NE(err().find("cannot write " + file.string() + ": File too large"), std::string::npos) << err();
+  EXPECT_EQ(Contents(file), "the earlier backup");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "a temporary file stayed";
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(Restore, ABackupKeepsTheModeOfTheFileItReplaces) {
+  const std::filesystem::path folder = TestFolder("tactoractl-backup-");
+  const std::filesystem::path file = folder / "panel.json";
+  std::ofstream(file) << "the earlier backup";
+  std::filesystem::permissions(file, std::filesystem::perms(0640));
+  ASSERT_EQ(Run({"backup", file.string()}), EX_OK) << err();
+  EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0640));
+  EXPECT_EQ(Json::parse(Contents(file)).at("format"), "tactora-settings/1");
+  std::filesystem::remove_all(folder);
+}
+
+// Standard output on a full disk, or any other output that refuses what it is given.
+class RefusingBuffer final : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+  int sync() override { return -1; }
+};
+
+struct OutputCase {
+  const char* name;
+  std::vector<std::string> arguments;
+};
+
+class UnwritableOutput : public Tactoractl, public testing::WithParamInterface<OutputCase> {};
+
+TEST_P(UnwritableOutput, FailsWithTheIoStatusAndSaysSo) {
+  RefusingBuffer refusing;
+  std::ostream full(&refusing);
+  std::vector<std::string> arguments = GetParam().arguments;
+  arguments.insert(arguments.begin(), "tactoractl");
+  const CliEnvironment environment{in_, full, err_, clock,
+                                   [this] { return std::make_unique<BorrowedBackend>(backend); }};
+  EXPECT_EQ(RunTactoractl(arguments, environment), EX_IOERR);
+  EXPECT_NE(err().find("tactoractl: standard output cannot be written"), std::string::npos) << err();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, UnwritableOutput,
+                         testing::Values(OutputCase{"Info", {"info"}},
+                                         OutputCase{"InfoAsJson", {"info", "--json"}},
+                                         OutputCase{"List", {"list"}}, OutputCase{"Backup", {"backup", "-"}},
+                                         OutputCase{"Help", {"--help"}},
+                                         OutputCase{"Version", {"--version"}}),
+                         CaseName());
+
 struct BadFileCase {
   const char* name;
   std::function<std::string(Json)> spoil;  // from a good backup to the file
@@ -393,6 +565,16 @@ std::function<std::string(Json)> Remove(const std::string& parent, const std::st
 
 std::function<std::string(Json)> Text(std::string text) {
   return [text](Json) { return text; };
+}
+
+// The document as written, with the first `from` made `to`: what a hand-edited file looks like.
+std::function<std::string(Json)> Edit(std::string from, std::string to) {
+  return [from, to](Json document) {
+    std::string text = document.dump();
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return text.replace(at, from.size(), to);
+  };
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -429,7 +611,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "touch_mode: 256 is out of range"},
         BadFileCase{"UnknownField", Set("/delay"_json_pointer, 30),
                     "delay: not a field of tactora-settings/1"},
-        BadFileCase{"UnknownAxisField", Set("/y/rotation"_json_pointer, 0), "y.rotation: not a field"}),
+        BadFileCase{"UnknownAxisField", Set("/y/rotation"_json_pointer, 0), "y.rotation: not a field"},
+        // A JSON reader keeps one of the two, and which is its own choice: neither is restored.
+        BadFileCase{"KeyGivenTwice", Edit("\"swap_xy\":", "\"swap_xy\":1,\"swap_xy\":"),
+                    "swap_xy: given twice"},
+        BadFileCase{"AxisKeyGivenTwice", Edit("\"scale\":", "\"scale\":7,\"scale\":"),
+                    "x.scale: given twice"},
+        BadFileCase{"AxisGivenTwice", Edit("\"y\":", "\"x\":{},\"y\":"), "x: given twice"},
+        BadFileCase{"NumberBeyondADouble", Edit("\"touch_mode\":1", "\"touch_mode\":1e400"),
+                    "cannot be read as JSON: number overflow"},
+        BadFileCase{"NegativeNumberBeyondADouble", Edit("\"swap_xy\":0", "\"swap_xy\":-1e400"),
+                    "cannot be read as JSON: number overflow"}),
     CaseName());
 
 class Demo : public Tactoractl {
@@ -474,7 +666,7 @@ TEST_F(Demo, AStateFileThatCannotServeIsNamed) {
   EXPECT_EQ(out(), "");
 
   const std::string folder = directory_.string();
-  EXPECT_EQ(Run({"--demo-state", folder, "info"}), EX_IOERR);
+  EXPECT_EQ(Run({"--demo-state", folder, "info"}), EX_NOINPUT);
   EXPECT_NE(err().find("\"" + folder + "\""), std::string::npos) << err();
 }
 
@@ -527,7 +719,7 @@ TEST_F(Choosing, ListNamesEveryInterfaceAndWhatDiscoveryMadeOfIt) {
       "sim:1            046d:c52b  0001:0002  other device\n"
       "/dev/hidraw7     1209:7a01  00ff:0001  controller\n"
       "/dev/hidraw9     1209:7a01  -          not openable (Permission denied: this user may not open the "
-      "controller; install the udev rule (see \"Real controller\" in the README))\n");
+      "controller; install the udev rule (see PERMISSIONS in man tactoractl))\n");
   EXPECT_EQ(err(), "");
   // Listing sends nothing to any controller.
   EXPECT_TRUE(controller->frames().empty());
@@ -552,7 +744,7 @@ TEST_F(Choosing, ListWithoutAControllerSaysWhyAndFails) {
   AddRefusedController();
   EXPECT_EQ(Run({"list"}), EX_UNAVAILABLE);
   EXPECT_NE(out().find("/dev/hidraw9"), std::string::npos) << out();
-  EXPECT_NE(err().find("a controller is attached, but this user may not open its hidraw node"),
+  EXPECT_NE(err().find("a controller is attached, but this user may not open its hidraw node /dev/hidraw9"),
             std::string::npos)
       << err();
 }
@@ -610,7 +802,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--serial", "NOPE", "set", "swap", "on"},
                  EX_UNAVAILABLE,
                  "no controller with serial number NOPE that this user may open. Another controller is "
-                 "attached\nthat may be the one: install the udev rule"},
+                 "attached\nthat may be the one, at /dev/hidraw9:\ninstall the udev rule"},
         MissCase{"UnknownNode",
                  {"--device", "/dev/hidraw3", "info"},
                  EX_UNAVAILABLE,
@@ -634,10 +826,55 @@ TEST_F(Choosing, AControllerThisUserMayNotOpenIsNamedAsSuch) {
   AddRefusedController();
   EXPECT_EQ(Run({"info"}), EX_UNAVAILABLE);
   EXPECT_NE(
-      err().find(
-          "a controller is attached, but this user may not open its hidraw node:\ninstall the udev rule"),
+      err().find("a controller is attached, but this user may not open its hidraw node /dev/hidraw9:\n"
+                 "install the udev rule and, when logged in over SSH, be a member of the plugdev group\n"
+                 "(man tactoractl, under PERMISSIONS, says how)."),
       std::string::npos)
       << err();
+}
+
+struct RefusedCase {
+  const char* name;
+  std::vector<std::string> arguments;
+};
+
+class RefusedNode : public Choosing, public testing::WithParamInterface<RefusedCase> {
+ protected:
+  RefusedNode() {
+    controller->Unplug();
+    other->Unplug();
+    AddRefusedController();
+  }
+};
+
+// Every way a command meets the refused node, the node is looked at and what it shows is said.
+TEST_P(RefusedNode, IsDiagnosedWithTheFix) {
+  std::vector<std::string> asked;
+  inspectAccess_ = [&asked](const std::string& node) -> std::optional<std::string> {
+    asked.push_back(node);
+    return "/dev/hidraw9 is for the group plugdev, and this user is not a member. Add the user to it:\n"
+           "  sudo usermod -aG plugdev \"$USER\"\n";
+  };
+  EXPECT_EQ(Run(GetParam().arguments), EX_UNAVAILABLE);
+  EXPECT_EQ(asked, std::vector<std::string>{"/dev/hidraw9"});
+  EXPECT_NE(err().find("/dev/hidraw9:\n/dev/hidraw9 is for the group plugdev"), std::string::npos) << err();
+  EXPECT_NE(err().find("sudo usermod -aG plugdev \"$USER\"\n"), std::string::npos) << err();
+  EXPECT_EQ(err().find("man tactoractl"), std::string::npos) << "the general fix as well:\n" << err();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, RefusedNode,
+                         testing::Values(RefusedCase{"FirstFound", {"info"}}, RefusedCase{"List", {"list"}},
+                                         RefusedCase{"ByNode", {"--device", "/dev/hidraw9", "info"}},
+                                         RefusedCase{"BySerial", {"--serial", "TC-4070-000123", "info"}}),
+                         CaseName());
+
+TEST_F(Choosing, ANodeThatShowsNoReasonGetsTheGeneralFix) {
+  controller->Unplug();
+  other->Unplug();
+  AddRefusedController();
+  inspectAccess_ = [](const std::string&) { return std::nullopt; };
+  EXPECT_EQ(Run({"info"}), EX_UNAVAILABLE);
+  EXPECT_NE(err().find("(man tactoractl, under PERMISSIONS, says how)"), std::string::npos) << err();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "sim/demo_state.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -93,15 +94,46 @@ TEST_F(DemoStateTest, ASaveThatCannotBeWrittenIsReportedWithTheFilesName) {
   EXPECT_NE(saveFailures_[0].message.find(file_.string()), std::string::npos) << saveFailures_[0].message;
 }
 
-TEST_F(DemoStateTest, AFolderInPlaceOfTheFileCannotBeRead) {
-  std::filesystem::create_directory(file_);
+struct NotAFileCase {
+  const char* name;
+  std::function<std::filesystem::path(const std::filesystem::path& folder)> make;
+  std::string said;
+};
+
+class NotAFile : public DemoStateTest, public testing::WithParamInterface<NotAFileCase> {};
+
+// Refused before anything is read from it: a FIFO without a writer would block, a device may never
+// end.
+TEST_P(NotAFile, IsRefusedAsNoInput) {
+  file_ = GetParam().make(directory_);
   const std::shared_ptr<SimController> controller = NewController();
   const std::optional<DemoStateError> error = Keep(*controller);
   ASSERT_NE(error, std::nullopt);
-  EXPECT_EQ(error->kind, DemoStateError::Kind::IoFailed);
-  EXPECT_EQ(error->exitStatus(), 74);
-  EXPECT_NE(error->message.find(file_.string()), std::string::npos) << error->message;
+  EXPECT_EQ(error->kind, DemoStateError::Kind::NotAFile);
+  EXPECT_EQ(error->exitStatus(), 66);
+  // Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal plus a temporary string.
+  std::string said = file_.string();
+  said += "\" " + GetParam().said;
+  EXPECT_NE(error->message.find(said), std::string::npos) << error->message;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sim, NotAFile,
+    testing::Values(NotAFileCase{"AFolder",
+                                 [](const std::filesystem::path& folder) {
+                                   std::filesystem::create_directory(folder / "state.json");
+                                   return folder / "state.json";
+                                 },
+                                 "is a directory, not a regular file"},
+                    NotAFileCase{"AFifo",
+                                 [](const std::filesystem::path& folder) {
+                                   EXPECT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+                                   return folder / "fifo";
+                                 },
+                                 "is a FIFO, not a regular file"},
+                    NotAFileCase{"ADevice", [](const std::filesystem::path&) { return "/dev/zero"; },
+                                 "is a character device, not a regular file"}),
+    CaseName());
 
 struct CorruptCase {
   const char* name;
@@ -136,7 +168,12 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"TooFewBytes", BLOCK_START + "165, 80]}"},
         CorruptCase{"NotAByte", BLOCK_START + "165, 80, 256, 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]}"},
         CorruptCase{"NegativeByte", BLOCK_START + "165, 80, -1, 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]}"},
-        CorruptCase{"NotAnAnswerToTheQuery", BLOCK_START + "165, 81, 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]}"}),
+        CorruptCase{"NotAnAnswerToTheQuery", BLOCK_START + "165, 81, 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]}"},
+        CorruptCase{"ANumberBeyondADouble",
+                    BLOCK_START + "165, 80, 1e400, 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]}"},
+        // A good state, padded beyond the 64 KiB that is read of it.
+        CorruptCase{"LargerThan64KiB", BLOCK_START + "165, 80, 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]}" +
+                                           std::string(64 * 1024, ' ')}),
     CaseName());
 
 }  // namespace
