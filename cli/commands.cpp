@@ -58,13 +58,6 @@ void SayNoChosenController(const CommandContext& context, bool accessRefused) {
 
 bool ControllerChosen(const ControllerChoice& choice) { return choice.serial || choice.devicePath; }
 
-// A path given with --device that leads nowhere is most likely mistyped; say that rather than that
-// no controller is there.
-bool ChosenPathMissing(const ControllerChoice& choice) {
-  std::error_code error;
-  return choice.devicePath && !std::filesystem::exists(*choice.devicePath, error) && !error;
-}
-
 struct OpenedController {
   ControllerLink link;
   std::string path;  // as enumeration lists it
@@ -74,7 +67,8 @@ struct OpenedController {
 std::optional<OpenedController> OpenChosen(const CommandContext& context) {
   const ChosenController chosen = OpenChosenController(context.backend, context.choice);
   if (!chosen.device) {
-    if (ChosenPathMissing(context.choice))
+    // Most likely mistyped: better said than "no controller there".
+    if (chosen.nothingAtPath)
       Say(context) << "no controller at " << *context.choice.devicePath
                    << ": there is no such file. Run tactoractl list to see the nodes there are.\n";
     else

@@ -35,6 +35,12 @@ bool SameNode(const std::string& listed, const std::string& chosen) {
   return listed == chosen || Resolved(listed) == Resolved(chosen);
 }
 
+// A mistyped path is told apart from a node that is there but is no controller.
+bool NoFileAt(const std::string& path) {
+  std::error_code error;
+  return !std::filesystem::exists(path, error) && !error;
+}
+
 }  // namespace
 
 std::optional<std::vector<InterfaceVerdict>> SurveyInterfaces(HidBackend& backend) {
@@ -62,9 +68,11 @@ ChosenController OpenChosenController(HidBackend& backend, const ControllerChoic
   ChosenController chosen;
   std::unique_ptr<HidInterfaceList> interfaces = backend.Enumerate();
   if (!interfaces) return chosen;
+  bool pathListed = false;
   for (std::size_t index = 0; interfaces->Has(index); ++index) {
     const std::optional<std::string> path = interfaces->Path(index);
     if (!path || (choice.devicePath && !SameNode(*path, *choice.devicePath))) continue;
+    pathListed = true;
     Judgement judgement = JudgeInterface(backend, *interfaces, index, *path);
     const InterfaceVerdict& verdict = judgement.verdict;
     if (ControllerRefused(verdict) || (choice.devicePath && RefusedForPermission(verdict)))
@@ -72,7 +80,8 @@ ChosenController OpenChosenController(HidBackend& backend, const ControllerChoic
     if (verdict.verdict != Verdict::Controller) continue;
     if (choice.serial && !HasSerial(*judgement.connection, *choice.serial)) continue;
     return {std::make_shared<OpenDevice>(std::move(judgement.connection), std::make_shared<FairMutex>()),
-            *verdict.caps, *path, false};
+            *verdict.caps, *path, false, false};
   }
+  chosen.nothingAtPath = choice.devicePath && !pathListed && NoFileAt(*choice.devicePath);
   return chosen;
 }

@@ -38,6 +38,8 @@ struct ChosenController {
   // With no device: an interface that may be the one chosen would not open for this user (EACCES,
   // EPERM): one listed with the controller's ids, or the very node asked for.
   bool accessRefused = false;
+  // With no device: the path chosen leads to no file, and no interface is listed at it either.
+  bool nothingAtPath = false;
 };
 
 // Opens the first controller, in enumeration order, that satisfies every part of `choice`, judged by

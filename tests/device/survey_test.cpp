@@ -254,6 +254,7 @@ struct SpellingCase {
   // The path given for the controller listed at `folder`/hidraw7.
   std::function<std::string(const std::filesystem::path& folder)> spelling;
   bool found;
+  bool nothingAtPath = false;  // no file there, and nothing listed: most likely mistyped
 };
 
 // Real files stand for the nodes, so that links, dots and relative paths resolve as they would
@@ -294,6 +295,7 @@ TEST_P(NodeSpellings, ChooseTheControllerWhateverPathLeadsToItsNode) {
     EXPECT_EQ(ReadSerialNumber(chosen.device), "TC-SECOND");
   }
   EXPECT_FALSE(chosen.accessRefused);
+  EXPECT_EQ(chosen.nothingAtPath, GetParam().nothingAtPath);
 }
 
 std::string Relative(const std::filesystem::path& path) {
@@ -317,10 +319,11 @@ INSTANTIATE_TEST_SUITE_P(
         SpellingCase{"linkToAnotherDevice",
                      [](const auto& folder) { return (folder / "by-id/mouse").string(); }, false},
         SpellingCase{"danglingLink", [](const auto& folder) { return (folder / "by-id/gone").string(); },
-                     false},
+                     false, true},
         SpellingCase{"fileNobodyLists", [](const auto& folder) { return (folder / "other").string(); },
                      false},
-        SpellingCase{"missing", [](const auto& folder) { return (folder / "hidraw8").string(); }, false},
+        SpellingCase{"missing", [](const auto& folder) { return (folder / "hidraw8").string(); }, false,
+                     true},
         SpellingCase{"folder", [](const auto& folder) { return folder.string(); }, false}),
     CaseName());
 
@@ -330,7 +333,15 @@ TEST(NodeSpellingsOffDisk, AreTidiedOnly) {
   SimBackend backend;
   backend.Add(SimInterface::For(controller, "/nonexistent-tactora/hidraw7"));
   EXPECT_TRUE(OpenChosenController(backend, {std::nullopt, "/nonexistent-tactora//./hidraw7"}).device);
-  EXPECT_FALSE(OpenChosenController(backend, {std::nullopt, "/nonexistent-tactora/hidraw70"}).device);
+  const ChosenController mistyped =
+      OpenChosenController(backend, {std::nullopt, "/nonexistent-tactora/hidraw70"});
+  EXPECT_FALSE(mistyped.device);
+  EXPECT_TRUE(mistyped.nothingAtPath);
+  // Listed, though no file: something is there, only not a controller.
+  backend.Add(SimInterface::Decoy(0x046D, 0xC077));
+  const ChosenController decoy = OpenChosenController(backend, {std::nullopt, "sim:1"});
+  EXPECT_FALSE(decoy.device);
+  EXPECT_FALSE(decoy.nothingAtPath);
 }
 
 TEST(ChoiceWithoutInterfaces, OpensNothing) {
