@@ -57,5 +57,5 @@ std::string ChooseOneMessage(const std::vector<AttachedController>& controllers)
 }
 
 std::string SerialWords(const std::optional<std::string>& serial) {
-  return serial ? "serial " + *serial : "no serial number";
+  return serial && !serial->empty() ? "serial " + *serial : "no serial number";
 }

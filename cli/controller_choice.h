@@ -22,5 +22,5 @@ std::vector<AttachedController> AttachedControllers(const std::vector<InterfaceV
 // program's name.
 std::string ChooseOneMessage(const std::vector<AttachedController>& controllers);
 
-// "serial TC-4070-000123", or "no serial number".
+// "serial TC-4070-000123", or "no serial number" for none or an empty one.
 std::string SerialWords(const std::optional<std::string>& serial);

@@ -948,7 +948,10 @@ struct NamingCase {
 
 class Naming : public Choosing, public testing::WithParamInterface<NamingCase> {
  protected:
-  Naming() { AddController("/dev/hidraw8", std::nullopt); }
+  Naming() {
+    AddController("/dev/hidraw8", std::nullopt);
+    AddController("/dev/hidraw9", u"");
+  }
 };
 
 // info and backup read the first controller as before, and say which one it was; what they print
@@ -971,6 +974,9 @@ INSTANTIATE_TEST_SUITE_P(
                     NamingCase{"WithoutSerial",
                                {"--device", "/dev/hidraw8", "info"},
                                "tactoractl: reading /dev/hidraw8 (no serial number)\n"},
+                    NamingCase{"EmptySerial",
+                               {"--device", "/dev/hidraw9", "info"},
+                               "tactoractl: reading /dev/hidraw9 (no serial number)\n"},
                     NamingCase{"Quiet", {"--quiet", "info"}, ""}),
     CaseName());
 
