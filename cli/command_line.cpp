@@ -3,12 +3,15 @@
 #include <sysexits.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <map>
 #include <optional>
 
+#include "cli/command_help.h"
 #include "cli/commands.h"
+#include "cli/setting_words.h"
 #include "device/trace.h"
 #include "sim/demo.h"
 #include "sim/demo_state.h"
@@ -22,9 +25,13 @@ struct Request {
   bool demo = false;
   std::string demoState;
   bool trace = false;
+  bool quiet = false;
   std::string serial;      // empty: not chosen by serial number
   std::string devicePath;  // empty: not chosen by node
   Command command;
+  // `help` was asked for, perhaps with a command's name; no controller is needed.
+  bool help = false;
+  std::optional<std::string> helpTopic;
 };
 
 ControllerChoice ChoiceOf(const Request& request) {
@@ -34,8 +41,23 @@ ControllerChoice ChoiceOf(const Request& request) {
   return choice;
 }
 
-const std::map<std::string, std::uint8_t> TOUCH_MODES = {
-    {"mouse", TOUCH_MODE_MOUSE}, {"touch-screen", TOUCH_MODE_TOUCH_SCREEN}, {"auto", TOUCH_MODE_AUTO}};
+std::uint8_t TouchModeNamed(const std::string& name) {
+  return std::find_if(TOUCH_MODE_NAMES.begin(), TOUCH_MODE_NAMES.end(),
+                      [&name](const NamedTouchMode& named) { return named.name == name; })
+      ->mode;
+}
+
+std::vector<std::string> TouchModeNames() {
+  std::vector<std::string> names;
+  for (const NamedTouchMode& named : TOUCH_MODE_NAMES) names.emplace_back(named.name);
+  return names;
+}
+
+// What a delay position means, for every place that takes one. The controller's documentation
+// gives no unit of time for its code, so none is made up here.
+constexpr char DELAY_MEANING[] =
+    "0 to 100: a position on the panel's Delay Time slider, in steps of the controller's own delay scale "
+    "(sent as code 2 x position + 50)";
 
 // One value out of `names`, spelt as given; the help shows them as "a|b|c".
 void OneOf(CLI::App& sub, const char* name, std::string& value, const char* description,
@@ -65,6 +87,7 @@ class Grammar {
     AddSet();
     AddReset();
     AddBackupAndRestore();
+    AddHelp();
   }
 
   CLI::App& app() { return app_; }
@@ -72,6 +95,8 @@ class Grammar {
  private:
   void AddGlobalOptions() {
     app_.add_flag("--demo", request_.demo, "Use the built-in simulated controller instead of a real one");
+    app_.add_flag("--quiet", request_.quiet,
+                  "Print nothing on success: no line confirming a change, no note of the controller read");
     // Empty, it would be taken for no state file at all, and the real controller would be changed.
     app_.add_option(
             "--demo-state", request_.demoState,
@@ -118,19 +143,19 @@ class Grammar {
   void AddSetTouchMode(CLI::App& set) {
     CLI::App* mode =
         set.add_subcommand("touch-mode", "How touches reach the computer: mouse, touch-screen or auto");
-    OneOf(*mode, "MODE", touchMode_, "How touches reach the computer", {"mouse", "touch-screen", "auto"});
-    On(mode, [this](const CommandContext& c) { return SetTouchModeCommand(c, TOUCH_MODES.at(touchMode_)); });
+    OneOf(*mode, "MODE", touchMode_, "How touches reach the computer", TouchModeNames());
+    On(mode, [this](const CommandContext& c) { return SetTouchModeCommand(c, TouchModeNamed(touchMode_)); });
   }
 
   void AddSetRightClick(CLI::App& set) {
     CLI::App* rightClick = set.add_subcommand("right-click", "Right-click emulation: on or off");
     Switch(*rightClick, rightClick_);
-    CLI::Option* delay =
-        rightClick
-            ->add_option("--delay", delay_,
-                         "With on: the delay (by default the current one, or 0 when right click is off)")
-            ->check(CLI::Range(DELAY_POSITION_MIN, DELAY_POSITION_MAX))
-            ->option_text("0..100");
+    CLI::Option* delay = rightClick
+                             ->add_option("--delay", delay_,
+                                          std::string("With on: the delay, ") + DELAY_MEANING +
+                                              "; by default the current one, or 0 when right click is off")
+                             ->check(CLI::Range(DELAY_POSITION_MIN, DELAY_POSITION_MAX))
+                             ->option_text("0..100");
     rightClick->callback([this, delay] {
       if (!IsOn(rightClick_) && delay->count() > 0)
         throw CLI::ValidationError("--delay", "goes with on only: right click off has no delay");
@@ -143,7 +168,7 @@ class Grammar {
 
   void AddSetDelay(CLI::App& set) {
     CLI::App* delay = set.add_subcommand("delay", "The right-click delay, 0 to 100, while right click is on");
-    delay->add_option("DELAY", delay_, "The delay")
+    delay->add_option("DELAY", delay_, std::string("The delay, ") + DELAY_MEANING)
         ->required()
         ->check(CLI::Range(DELAY_POSITION_MIN, DELAY_POSITION_MAX))
         ->option_text("0..100");
@@ -175,6 +200,20 @@ class Grammar {
     On(restore, [this](const CommandContext& c) { return RestoreCommand(c, restoreFile_); });
   }
 
+  void AddHelp() {
+    CLI::App* help = app_.add_subcommand("help", "Print this help, or with a command's name, that command's");
+    help->add_option("COMMAND", helpTopic_, "The command to describe")
+        ->check([this](const std::string& name) {
+          const std::vector<CLI::App*> named =
+              app_.get_subcommands([&name](CLI::App* sub) { return sub->get_name() == name; });
+          return named.empty() ? "no command " + name + "; run tactoractl help for the list" : std::string();
+        });
+    help->callback([this, help] {
+      request_.help = true;
+      if (help->count("COMMAND") > 0) request_.helpTopic = helpTopic_;
+    });
+  }
+
   static CLI::Validator NotEmpty() {
     return CLI::Validator([](const std::string& value) { return value.empty() ? "must not be empty" : ""; },
                           "", "not empty");
@@ -202,6 +241,7 @@ class Grammar {
   std::map<std::string, std::string> switches_;  // node-based: each value keeps its place
   std::string backupFile_;
   std::string restoreFile_;
+  std::string helpTopic_;
 };
 
 void Tell(const CliEnvironment& environment, const std::string& text) {
@@ -251,7 +291,8 @@ int Run(const Request& request, const CliEnvironment& environment) {
       [&environment](const std::string& detail) { Tell(environment, detail); }};
   const int status = request.command({services, traced ? *traced : controllers.backend(), environment.in,
                                       environment.out, environment.err, ChoiceOf(request),
-                                      controllers.demo ? AccessInspector() : environment.inspectAccess});
+                                      controllers.demo ? AccessInspector() : environment.inspectAccess,
+                                      request.quiet});
   return status == EX_OK && stateLost ? EX_IOERR : status;
 }
 
@@ -267,8 +308,16 @@ int ParseAndRun(const std::vector<std::string>& arguments, const CliEnvironment&
   try {
     grammar.app().parse(static_cast<int>(argv.size()), argv.data());
   } catch (const CLI::ParseError& error) {
+    if (const std::optional<std::string> message = MissingCommandMessage(grammar.app(), error)) {
+      environment.err << PROGRAM_NAME << ": " << *message;
+      return EX_USAGE;
+    }
     // Help and version print and succeed; anything else is a usage error.
     return grammar.app().exit(error, environment.out, environment.err) == 0 ? EX_OK : EX_USAGE;
+  }
+  if (request.help) {
+    environment.out << HelpText(grammar.app(), request.helpTopic);
+    return EX_OK;
   }
   return Run(request, environment);
 }

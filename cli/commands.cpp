@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <variant>
 
+#include "cli/controller_choice.h"
 #include "cli/interface_list.h"
+#include "cli/setting_words.h"
 #include "cli/settings_document.h"
 #include "control/restore.h"
 #include "device/link.h"
@@ -71,26 +73,48 @@ std::optional<std::string> RefusedNode(const std::vector<InterfaceVerdict>& inte
 
 bool ControllerChosen(const ControllerChoice& choice) { return choice.serial || choice.devicePath; }
 
+struct OpenedController {
+  ControllerLink link;
+  std::string path;  // as enumeration lists it
+};
+
 // The controller the user chose by serial number or by node.
-std::optional<ControllerLink> OpenChosen(const CommandContext& context) {
+std::optional<OpenedController> OpenChosen(const CommandContext& context) {
   const ChosenController chosen = OpenChosenController(context.backend, context.choice);
   if (!chosen.device) {
-    SayNoChosenController(context, chosen);
+    // Most likely mistyped: better said than "no controller there".
+    if (chosen.nothingAtPath)
+      Say(context) << "no controller at " << *context.choice.devicePath
+                   << ": there is no such file. Run tactoractl list to see the nodes there are.\n";
+    else
+      SayNoChosenController(context, chosen);
     return std::nullopt;
   }
-  return ControllerLink{context.services, chosen.device, chosen.caps};
+  return OpenedController{{context.services, chosen.device, chosen.caps}, chosen.path};
 }
 
 // The controller that the user chose, or else the first that discovery finds, exactly as the panel
 // takes it. Nothing follows arrivals and removals, so there is nothing to register for.
-std::optional<ControllerLink> OpenController(const CommandContext& context, DeviceSlot& slot) {
+std::optional<OpenedController> OpenController(const CommandContext& context, DeviceSlot& slot) {
   if (ControllerChosen(context.choice)) return OpenChosen(context);
   if (!FindAndOpenDevice(
           context.backend, slot, [] { return true; }, context.services.showMessage)) {
     SayNoController(context, slot.accessRefused() ? RefusedNode(slot.lastSearch()) : std::nullopt);
     return std::nullopt;
   }
-  return ControllerLink{context.services, slot.handle(), slot.caps()};
+  // Discovery stops at the controller it opens.
+  return OpenedController{{context.services, slot.handle(), slot.caps()},
+                          slot.lastSearch().back().path.value_or("")};
+}
+
+// The controllers attached, when no choice was made and there is more than one to choose from.
+std::optional<std::vector<AttachedController>> UnchosenControllers(const CommandContext& context) {
+  if (ControllerChosen(context.choice)) return std::nullopt;
+  const std::optional<std::vector<InterfaceVerdict>> interfaces = SurveyInterfaces(context.backend);
+  if (!interfaces) return std::nullopt;
+  std::vector<AttachedController> controllers = AttachedControllers(*interfaces);
+  if (controllers.size() < 2) return std::nullopt;
+  return controllers;
 }
 
 std::string CommandByte(std::uint8_t command) {
@@ -237,18 +261,42 @@ int Reported(const CommandContext& context, const ControllerLink& link, const Se
   return EX_IOERR;
 }
 
-// Runs `use` on the controller chosen, or the first found.
+// Runs `use`, which only reads, on the controller chosen, or the first found, and names it on
+// standard error: with several attached, a script learns which one it read.
 template <typename Use>
 int OnController(const CommandContext& context, Use use) {
   DeviceSlot slot;
-  const std::optional<ControllerLink> link = OpenController(context, slot);
-  if (!link) return EX_UNAVAILABLE;
-  // The whole command is one sequence: what it reads first is still so when it writes.
-  const SequenceGuard held(link->services, link->device);
-  if (!held.held())
-    return held.error() == std::errc::resource_unavailable_try_again ? EX_TEMPFAIL : EX_IOERR;
-  return use(*link);
+  const std::optional<OpenedController> opened = OpenController(context, slot);
+  if (!opened) return EX_UNAVAILABLE;
+  if (!context.quiet)
+    Say(context) << "reading " << opened->path << " (" << SerialWords(ReadSerialNumber(opened->link.device))
+                 << ")\n";
+  return AsOneSequence(opened->link, use);
 }
+
+// Runs `use`, which changes the setting, on the controller chosen; on the first found only when it
+// is the only one attached, for a change to the wrong panel is not taken back by running again.
+template <typename Use>
+int ChangeController(const CommandContext& context, Use use) {
+  if (const std::optional<std::vector<AttachedController>> controllers = UnchosenControllers(context)) {
+    Say(context) << ChooseOneMessage(*controllers);
+    return EX_USAGE;
+  }
+  DeviceSlot slot;
+  const std::optional<OpenedController> opened = OpenController(context, slot);
+  if (!opened) return EX_UNAVAILABLE;
+  return AsOneSequence(opened->link, use);
+}
+
+// `status`, after the line that confirms `change` once the controller has saved it.
+int Confirmed(const CommandContext& context, int status, const std::string& change) {
+  if (status == EX_OK && !context.quiet) context.out << change << " (saved)\n";
+  return status;
+}
+
+std::string OnOff(bool on) { return on ? "on" : "off"; }
+
+std::string RightClickOn(int delay) { return "right-click: on, delay " + std::to_string(delay); }
 
 // Where the panel's delay slider stands for a right-click code: at 0 while right click is off,
 // else at the code's position, within the slider's range.
@@ -260,7 +308,7 @@ int SliderPosition(std::uint8_t rightClickCode) {
 // As the panel reads the mirror and swap words: on only for a word of exactly 1. Any other word is
 // shown beside it: the panel leaves its box clear, whatever the controller makes of it.
 std::string Switch(std::uint16_t word) {
-  if (word == 1) return "on";
+  if (SwitchedOn(word)) return "on";
   return word == 0 ? "off" : "off (word " + std::to_string(word) + ")";
 }
 
@@ -371,7 +419,7 @@ int ShowInfo(const CommandContext& context, bool json) {
     if (!query.block) return query.failure;
     const std::string serial = ReadSerialNumber(link.device).value_or("");
     if (json)
-      context.out << SettingsDocument(serial, *query.block) << "\n";
+      context.out << InfoDocument(serial, *query.block) << "\n";
     else
       PrintSetting(context.out, serial, *query.block);
     return EX_OK;
@@ -379,26 +427,28 @@ int ShowInfo(const CommandContext& context, bool json) {
 }
 
 int SetTouchModeCommand(const CommandContext& context, std::uint8_t touchMode) {
-  return OnController(context, [&](const ControllerLink& link) {
-    return Reported(context, link, SetTouchMode(link, touchMode));
+  const std::optional<std::string_view> name = TouchModeArgument(touchMode);
+  const std::string change = "touch-mode: " + (name ? std::string(*name) : TouchModeName(touchMode));
+  return ChangeController(context, [&](const ControllerLink& link) {
+    return Confirmed(context, Reported(context, link, SetTouchMode(link, touchMode)), change);
   });
 }
 
 int SetRightClickCommand(const CommandContext& context, bool on, std::optional<int> delay) {
-  return OnController(context, [&](const ControllerLink& link) {
-    if (!on) return Reported(context, link, DisableRightClick(link));
+  return ChangeController(context, [&](const ControllerLink& link) {
+    if (!on) return Confirmed(context, Reported(context, link, DisableRightClick(link)), "right-click: off");
     if (!delay) {
       // The delay that the panel's slider shows for the controller's setting.
       const BlockQuery query = QueryBlock(context, link);
       if (!query.block) return query.failure;
       delay = SliderPosition(query.block->rightClickCode);
     }
-    return Reported(context, link, EnableRightClick(link, *delay));
+    return Confirmed(context, Reported(context, link, EnableRightClick(link, *delay)), RightClickOn(*delay));
   });
 }
 
 int SetDelayCommand(const CommandContext& context, int delay) {
-  return OnController(context, [&](const ControllerLink& link) {
+  return ChangeController(context, [&](const ControllerLink& link) {
     const BlockQuery query = QueryBlock(context, link);
     if (!query.block) return query.failure;
     if (query.block->rightClickCode == 0) {
@@ -408,24 +458,29 @@ int SetDelayCommand(const CommandContext& context, int delay) {
           << delay << "\n";
       return EX_USAGE;
     }
-    return Reported(context, link, SetRightClickDelay(link, delay));
+    return Confirmed(context, Reported(context, link, SetRightClickDelay(link, delay)), RightClickOn(delay));
   });
 }
 
 int SetMirrorCommand(const CommandContext& context, Axis axis, bool mirrored) {
-  return OnController(context, [&](const ControllerLink& link) {
-    return Reported(context, link, SetMirror(link, axis, mirrored));
+  const std::string change = std::string(axis == Axis::X ? "mirror-x: " : "mirror-y: ") + OnOff(mirrored);
+  return ChangeController(context, [&](const ControllerLink& link) {
+    return Confirmed(context, Reported(context, link, SetMirror(link, axis, mirrored)), change);
   });
 }
 
 int SetSwapCommand(const CommandContext& context, bool swapped) {
-  return OnController(
-      context, [&](const ControllerLink& link) { return Reported(context, link, SetSwapXY(link, swapped)); });
+  return ChangeController(context, [&](const ControllerLink& link) {
+    return Confirmed(context, Reported(context, link, SetSwapXY(link, swapped)), "swap: " + OnOff(swapped));
+  });
 }
 
 int ResetCommand(const CommandContext& context) {
-  return OnController(
-      context, [&](const ControllerLink& link) { return Reported(context, link, ResetCalibration(link)); });
+  const std::string change =
+      "reset: both axes at scale " + std::to_string(DEFAULT_AXIS_SCALE) + ", offset 0, mirrors kept";
+  return ChangeController(context, [&](const ControllerLink& link) {
+    return Confirmed(context, Reported(context, link, ResetCalibration(link)), change);
+  });
 }
 
 int BackupCommand(const CommandContext& context, const std::string& file) {
@@ -459,7 +514,9 @@ int RestoreCommand(const CommandContext& context, const std::string& file) {
                  << problem->problem << "\nNothing was sent to the controller.\n";
     return EX_DATAERR;
   }
-  return OnController(context, [&](const ControllerLink& link) {
-    return ReportedRestore(context, link, RestoreSetting(link, std::get<ControllerSetting>(read)));
+  return ChangeController(context, [&](const ControllerLink& link) {
+    return Confirmed(context,
+                     ReportedRestore(context, link, RestoreSetting(link, std::get<ControllerSetting>(read))),
+                     "restore: the setting in " + FileName(file));
   });
 }

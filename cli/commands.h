@@ -29,9 +29,12 @@ struct CommandContext {
   std::istream& in;
   std::ostream& out;
   std::ostream& err;
-  // Which controller: by default the first that discovery finds, as the panel takes it.
+  // Which controller: by default the first that discovery finds, as the panel takes it. A change
+  // is not sent while several are attached and none is chosen.
   ControllerChoice choice = {};
   AccessInspector inspectAccess = {};
+  // Nothing on success: no confirmation of a change, no note of the controller read.
+  bool quiet = false;
 };
 
 // The name that stands for standard input or output in place of a file.
@@ -39,7 +42,10 @@ constexpr char STANDARD_STREAM[] = "-";
 
 // Every HID interface with discovery's verdict on it; EX_OK when one of them is a controller.
 int ListCommand(const CommandContext& context, bool json);
+// Like backup, it names the controller it read on standard error.
 int ShowInfo(const CommandContext& context, bool json);
+// Each change confirms itself in one line on standard output once the controller has saved it. With
+// several controllers attached and none chosen, nothing is sent and the status is EX_USAGE.
 int SetTouchModeCommand(const CommandContext& context, std::uint8_t touchMode);
 // Switched on with delay position `delay`, or with the delay the panel would send: the current one
 // when right click is already on, else position 0.

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "cli/controller_choice.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -47,13 +49,17 @@ std::string Column(const std::string& text, std::size_t width) {
   return text + std::string(text.size() < width ? width - text.size() + 1 : 1, ' ');
 }
 
-Json Number(const std::optional<std::uint16_t>& value) { return value ? Json(*value) : Json(nullptr); }
+// As the line writes it, so that a script and a reader compare the same text.
+Json HexText(const std::optional<std::uint16_t>& value) { return value ? Json(Hex4(*value)) : Json(nullptr); }
+
+bool IsController(const InterfaceVerdict& seen) { return seen.verdict == Verdict::Controller; }
 
 }  // namespace
 
 std::string InterfaceLine(const InterfaceVerdict& seen) {
   std::string line = Column(seen.path.value_or("-"), 16) + Column(Pair(VendorId(seen), ProductId(seen)), 10) +
                      Column(Pair(UsagePage(seen), Usage(seen)), 10) + std::string(VerdictName(seen.verdict));
+  if (IsController(seen)) line += ", " + SerialWords(seen.serial);
   if (const std::string reason = Reason(seen); !reason.empty()) line += " (" + reason + ")";
   return line;
 }
@@ -62,11 +68,12 @@ std::string InterfaceDocument(const std::vector<InterfaceVerdict>& interfaces) {
   Json list = Json::array();
   for (const InterfaceVerdict& seen : interfaces) {
     Json entry = {{"path", seen.path ? Json(*seen.path) : Json(nullptr)},
-                  {"vendor_id", Number(VendorId(seen))},
-                  {"product_id", Number(ProductId(seen))},
-                  {"usage_page", Number(UsagePage(seen))},
-                  {"usage", Number(Usage(seen))},
+                  {"vendor_id", HexText(VendorId(seen))},
+                  {"product_id", HexText(ProductId(seen))},
+                  {"usage_page", HexText(UsagePage(seen))},
+                  {"usage", HexText(Usage(seen))},
                   {"verdict", VerdictName(seen.verdict)}};
+    if (IsController(seen)) entry["serial"] = seen.serial ? Json(*seen.serial) : Json(nullptr);
     if (const std::string reason = Reason(seen); !reason.empty()) entry["reason"] = reason;
     list.push_back(std::move(entry));
   }

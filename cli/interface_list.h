@@ -7,7 +7,8 @@
 
 #include "device/interface_verdict.h"
 
-// One line: node, vendor:product, usage page:usage, verdict and its reason; "-" for what is not known.
+// One line: node, vendor:product, usage page:usage (four hexadecimal digits each), verdict and its
+// reason, or a controller's serial number; "-" for what is not known.
 std::string InterfaceLine(const InterfaceVerdict& seen);
-// The same as a JSON array of objects, one per interface.
+// The same as a JSON array of objects, one per interface, the ids as the line's hexadecimal text.
 std::string InterfaceDocument(const std::vector<InterfaceVerdict>& interfaces);

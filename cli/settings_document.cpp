@@ -5,8 +5,12 @@
 #include <initializer_list>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
+#include <string_view>
 #include <vector>
+
+#include "cli/setting_words.h"
 
 namespace {
 
@@ -14,6 +18,37 @@ using Json = nlohmann::ordered_json;
 
 Json AxisDocument(std::uint16_t scale, std::uint16_t offset, std::uint16_t mirror) {
   return {{"scale", scale}, {"offset", offset}, {"mirror", mirror}};
+}
+
+// The words that the readable object reads, as the parameter block or a document carries them.
+struct ReadWords {
+  std::uint16_t touchMode;
+  std::uint8_t rightClickCode;
+  std::uint16_t swapXY, xMirror, yMirror;
+};
+
+Json Readable(const ReadWords& words) {
+  const std::optional<std::string_view> mode = TouchModeArgument(words.touchMode);
+  const bool rightClick = words.rightClickCode != 0;
+  return {
+      {"touch_mode", mode ? Json(std::string(*mode)) : Json(nullptr)},
+      {"right_click", rightClick},
+      {"right_click_delay", rightClick ? Json(PositionFromDelayCode(words.rightClickCode)) : Json(nullptr)},
+      {"mirror_x", SwitchedOn(words.xMirror)},
+      {"mirror_y", SwitchedOn(words.yMirror)},
+      {"swap_xy", SwitchedOn(words.swapXY)}};
+}
+
+Json WordsDocument(const std::string& serial, const ParameterBlock& block) {
+  return {
+      {"format", SETTINGS_FORMAT},
+      {"serial", serial},
+      {"touch_mode", block.touchMode},
+      {"right_click_code", block.rightClickCode},
+      {"swap_xy", block.swapXY},
+      {"x", AxisDocument(block.xScale, block.xOffset, block.xMirror)},
+      {"y", AxisDocument(block.yScale, block.yOffset, block.yMirror)},
+  };
 }
 
 // The first problem found is thrown, and ends the reading.
@@ -81,6 +116,25 @@ AxisSetting ReadAxis(const Json& document, const char* key) {
   return setting;
 }
 
+// A readable object is only ever read to be checked: restore sends the words, so one that says
+// otherwise was edited in the hope of a change that would not happen.
+void CheckReadable(const Json& document, const ControllerSetting& setting) {
+  const auto found = document.find("readable");
+  if (found == document.end()) return;
+  const Json& readable = Object(document, "", "readable");
+  const Json expected = Readable(
+      {setting.touchMode, setting.rightClickCode, setting.swapXY, setting.x.mirror, setting.y.mirror});
+  for (const auto& [key, value] : expected.items()) {
+    const Json& given = Field(readable, "readable", key.c_str());
+    if (given != value)
+      throw DocumentProblem{FieldName("readable", key),
+                            given.dump() + " does not agree with the words, which read " + value.dump() +
+                                ". Restore puts back the words: change those, or leave readable out"};
+  }
+  OnlyKnownFields(readable, "readable",
+                  {"touch_mode", "right_click", "right_click_delay", "mirror_x", "mirror_y", "swap_xy"});
+}
+
 ControllerSetting ReadSetting(const Json& document) {
   if (!document.is_object()) throw DocumentProblem{"", "not a JSON object"};
   CheckFormat(document);
@@ -91,7 +145,9 @@ ControllerSetting ReadSetting(const Json& document) {
   setting.swapXY = Number<std::uint8_t>(document, "", "swap_xy");
   setting.x = ReadAxis(document, "x");
   setting.y = ReadAxis(document, "y");
-  OnlyKnownFields(document, "", {"format", "serial", "touch_mode", "right_click_code", "swap_xy", "x", "y"});
+  CheckReadable(document, setting);
+  OnlyKnownFields(document, "",
+                  {"format", "serial", "touch_mode", "right_click_code", "swap_xy", "x", "y", "readable"});
   return setting;
 }
 
@@ -153,15 +209,13 @@ class UniqueKeys {
 }  // namespace
 
 std::string SettingsDocument(const std::string& serial, const ParameterBlock& block) {
-  const Json document = {
-      {"format", SETTINGS_FORMAT},
-      {"serial", serial},
-      {"touch_mode", block.touchMode},
-      {"right_click_code", block.rightClickCode},
-      {"swap_xy", block.swapXY},
-      {"x", AxisDocument(block.xScale, block.xOffset, block.xMirror)},
-      {"y", AxisDocument(block.yScale, block.yOffset, block.yMirror)},
-  };
+  return WordsDocument(serial, block).dump(2);
+}
+
+std::string InfoDocument(const std::string& serial, const ParameterBlock& block) {
+  Json document = WordsDocument(serial, block);
+  document["readable"] =
+      Readable({block.touchMode, block.rightClickCode, block.swapXY, block.xMirror, block.yMirror});
   return document.dump(2);
 }
 

@@ -18,6 +18,16 @@ constexpr std::string_view SETTINGS_FORMAT = "tactora-settings/1";
 // The document, indented, without a final newline.
 std::string SettingsDocument(const std::string& serial, const ParameterBlock& block);
 
+// What `info --json` prints: the same document with a "readable" object after the words, for
+// people and scripts that want the setting without decoding them:
+//   "readable": {"touch_mode": "touch-screen", "right_click": true, "right_click_delay": 30,
+//                "mirror_x": false, "mirror_y": false, "swap_xy": false}
+// touch_mode is the name `set touch-mode` takes (null for a word that is no mode), the delay the
+// slider position the code stands for (null while right click is off), and each switch true only
+// for a word of 1, as the panel reads them. A backup leaves it out, so that a tactoractl that
+// predates it restores the backup too.
+std::string InfoDocument(const std::string& serial, const ParameterBlock& block);
+
 // What is wrong with a document: `field` names it ("x.scale"), or is empty when the document as a
 // whole is wrong; `problem` says what is wrong in words that follow "field: ".
 struct DocumentProblem {
@@ -28,5 +38,6 @@ struct DocumentProblem {
 // The setting a whole document holds, every field present and in the range that the controller's
 // frames carry back (see ControllerSetting); or the first problem found. The serial number must be
 // text, but any controller's backup restores onto any other. Fields it does not know are refused,
-// so that a misspelt one is not silently left out.
+// so that a misspelt one is not silently left out. A "readable" object, as `info --json` prints it,
+// is taken when it agrees with the words and refused when it does not: only the words are sent.
 std::variant<ControllerSetting, DocumentProblem> ReadSettingsDocument(std::string_view text);

@@ -3,7 +3,8 @@
 
 _tactoractl() {
   local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
-  local options="--demo --demo-state --trace --serial --device --help --version"
+  local options="--demo --demo-state --trace --quiet --serial --device --help --version"
+  local commands="list info set reset backup restore help"
   case $prev in
     --demo-state)
       compopt -o filenames 2>/dev/null
@@ -31,7 +32,7 @@ _tactoractl() {
 
   local candidates=""
   case "${command[*]}" in
-    "") candidates="list info set reset backup restore" ;;
+    "" | help) candidates=$commands ;;
     list | info) candidates="--json" ;;
     set) candidates="touch-mode right-click delay mirror-x mirror-y swap" ;;
     "set touch-mode") candidates="mouse touch-screen auto" ;;

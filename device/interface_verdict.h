@@ -34,6 +34,9 @@ struct InterfaceVerdict {
   std::optional<HidCaps> caps;
   Verdict verdict = Verdict::PathUnreadable;
   std::error_code error;  // why it would not open
+  // A controller's serial number, read only by the survey, where several controllers must be told
+  // apart; none when it reports none, or an empty one, which no --serial could choose.
+  std::optional<std::string> serial;
 };
 
 struct Judgement {

@@ -1,5 +1,8 @@
 #include "device/survey.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "device/serial_text.h"
 
 namespace {
@@ -7,6 +10,35 @@ namespace {
 bool HasSerial(HidConnection& controller, const std::string& wanted) {
   const std::optional<std::u16string> serial = controller.SerialNumber();
   return serial && SerialToNarrowText(*serial) == wanted;
+}
+
+std::optional<std::string> SerialOf(HidConnection& controller) {
+  const std::optional<std::u16string> serial = controller.SerialNumber();
+  if (!serial) return std::nullopt;
+  std::string text = SerialToNarrowText(*serial);
+  if (text.empty()) return std::nullopt;
+  return text;
+}
+
+// The node a path leads to, whichever way it is spelt. The part of the path that exists on disk
+// has its links followed; the rest (a simulated interface's name, a node that has gone) is only
+// tidied, so two spellings of it still agree.
+std::filesystem::path Resolved(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  if (error) return std::filesystem::path(path).lexically_normal();
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, error);
+  return error ? absolute.lexically_normal() : resolved;
+}
+
+bool SameNode(const std::string& listed, const std::string& chosen) {
+  return listed == chosen || Resolved(listed) == Resolved(chosen);
+}
+
+// A mistyped path is told apart from a node that is there but is no controller.
+bool NoFileAt(const std::string& path) {
+  std::error_code error;
+  return !std::filesystem::exists(path, error) && !error;
 }
 
 }  // namespace
@@ -25,6 +57,8 @@ std::optional<std::vector<InterfaceVerdict>> SurveyInterfaces(HidBackend& backen
     // The rules read the capabilities only for the controller's ids; a list shows everyone's.
     if (judgement.connection && !judgement.verdict.caps)
       judgement.verdict.caps = judgement.connection->Capabilities();
+    if (judgement.verdict.verdict == Verdict::Controller)
+      judgement.verdict.serial = SerialOf(*judgement.connection);
     survey.push_back(std::move(judgement.verdict));
   }
   return survey;
@@ -34,9 +68,11 @@ ChosenController OpenChosenController(HidBackend& backend, const ControllerChoic
   ChosenController chosen;
   std::unique_ptr<HidInterfaceList> interfaces = backend.Enumerate();
   if (!interfaces) return chosen;
+  bool pathListed = false;
   for (std::size_t index = 0; interfaces->Has(index); ++index) {
     const std::optional<std::string> path = interfaces->Path(index);
-    if (!path || (choice.devicePath && *path != *choice.devicePath)) continue;
+    if (!path || (choice.devicePath && !SameNode(*path, *choice.devicePath))) continue;
+    pathListed = true;
     Judgement judgement = JudgeInterface(backend, *interfaces, index, *path);
     const InterfaceVerdict& verdict = judgement.verdict;
     if (!chosen.accessRefused &&
@@ -50,7 +86,9 @@ ChosenController OpenChosenController(HidBackend& backend, const ControllerChoic
             *verdict.caps,
             *path,
             false,
-            {}};
+            {},
+            false};
   }
+  chosen.nothingAtPath = choice.devicePath && !pathListed && NoFileAt(*choice.devicePath);
   return chosen;
 }

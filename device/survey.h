@@ -20,12 +20,15 @@
 
 // Every HID interface present, judged by discovery's rules. Unlike discovery it goes on past an
 // unreadable path, unreadable attributes and the controller, and it reads the usage page and usage
-// of every interface that opens. None when the set of interfaces cannot be had.
+// of every interface that opens, and each controller's serial number. None when the set of
+// interfaces cannot be had.
 std::optional<std::vector<InterfaceVerdict>> SurveyInterfaces(HidBackend& backend);
 
 struct ControllerChoice {
-  std::optional<std::string> serial;      // as ReadSerialNumber gives it
-  std::optional<std::string> devicePath;  // the interface's path, as enumeration lists it
+  std::optional<std::string> serial;  // as ReadSerialNumber gives it
+  // The interface's node: its path as enumeration lists it, or any other path to the same node (a
+  // udev symbolic link, "/dev//hidraw0", a path relative to the working directory).
+  std::optional<std::string> devicePath;
 };
 
 struct ChosenController {
@@ -37,6 +40,8 @@ struct ChosenController {
   // first such interface's path.
   bool accessRefused = false;
   std::string refusedPath;
+  // With no device: the path chosen leads to no file, and no interface is listed at it either.
+  bool nothingAtPath = false;
 };
 
 // Opens the first controller, in enumeration order, that satisfies every part of `choice`, judged by

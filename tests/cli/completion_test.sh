@@ -29,7 +29,9 @@ expect() {  # command line, what it must offer
 # The subcommands listed in a help text.
 listed() { "$ctl" "$@" --help | sed -n '/^Subcommands:/,$p' | awk 'NF && !/:$/ {print $1}' | sort | xargs; }
 
-expect "tactoractl " "$(echo backup info list reset restore set)"
+expect "tactoractl " "$(echo backup help info list reset restore set)"
+expect "tactoractl h" "help"
+expect "tactoractl help " "$(echo backup help info list reset restore set)"
 expect "tactoractl s" "set"
 expect "tactoractl re" "reset restore"
 expect "tactoractl set " "delay mirror-x mirror-y right-click swap touch-mode"
@@ -39,7 +41,8 @@ expect "tactoractl --demo-state demo.json set mirror-y " "off on"
 expect "tactoractl set right-click on --d" "--delay --demo --demo-state --device"
 expect "tactoractl set right-click on --delay 40 --t" "--trace"
 expect "tactoractl info --j" "--json"
-expect "tactoractl --" "--demo --demo-state --device --help --serial --trace --version"
+expect "tactoractl --" "--demo --demo-state --device --help --quiet --serial --trace --version"
+expect "tactoractl set swap on --q" "--quiet"
 expect "tactoractl --serial TC-1 l" "list"
 expect "tactoractl list --j" "--json"
 expect "tactoractl backup -" "-"

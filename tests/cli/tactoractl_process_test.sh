@@ -22,24 +22,35 @@ expect_err() { grep -qF -- "$1" "$work/err" || fail "standard error does not say
 zeros() { printf ' 00%.0s' $(seq "$1"); }
 
 # A first run switches swap on: the request at the collection's 64 bytes, the save at 8, each
-# answered with a 64-byte report that echoes it, and nothing else on the wire.
+# answered with a 64-byte report that echoes it, and nothing else on the wire. Standard output
+# carries the one line that confirms it.
 run --demo-state "$state" --trace set swap on
 expect_status 0
-[ -s "$work/out" ] && fail "printed on standard output"
+[ "$(cat "$work/out")" = "swap: on (saved)" ] || fail "the change is not confirmed in one line"
 expected="> 5A 58 00 01 00 00 00 B3$(zeros 56)
 < A5 58$(zeros 62)
 > 5A 70 00 00 00 00 00 CA
 < A5 70$(zeros 62)"
 [ "$(cat "$work/err")" = "$expected" ] || fail "the trace is not the swap and the save"
 
-# The next run finds it saved, in words and in JSON.
+# The next run finds it saved, in words and in JSON, and names the controller it read.
 run --demo-state "$state" info
 expect_status 0
 expect_out_line "Swap X Y:       on"
 expect_out_line "Right click:    on, delay 30"
+grep -qxE 'tactoractl: reading [^ ]+ \(serial [^ ]+\)' "$work/err" || fail "the controller read is not named"
 run --demo-state "$state" info --json
 expect_status 0
 expect_out_line '  "swap_xy": 1,'
+expect_out_line '    "swap_xy": true'
+
+# With --quiet a change and a reading say nothing when they succeed.
+run --demo-state "$state" --quiet set swap on
+expect_status 0
+[ -s "$work/out" ] && fail "printed on standard output"
+[ -s "$work/err" ] && fail "printed on standard error"
+run --demo-state "$state" info --quiet
+[ -s "$work/err" ] && fail "printed on standard error"
 
 # A backup, a change, and the backup put back through standard input.
 run --demo-state "$state" backup -
@@ -49,6 +60,7 @@ run --demo-state "$state" set right-click off
 expect_status 0
 input="$work/backup.json" run --demo-state "$state" restore -
 expect_status 0
+expect_out_line "restore: the setting in standard input (saved)"
 run --demo-state "$state" info
 expect_out_line "Right click:    on, delay 30"
 expect_out_line "Swap X Y:       on"
@@ -69,7 +81,8 @@ expect_err "tactoractl set right-click on --delay 40"
 # The demo controller listed, and chosen by its serial number; nothing else is there to choose.
 run --demo --trace list
 expect_status 0
-grep -qE '^[^ ]+ +1209:7a0[1-4] +00ff:0001 +controller$' "$work/out" || fail "the demo controller is not listed"
+grep -qE '^[^ ]+ +1209:7a0[1-4] +00ff:0001 +controller, serial [^ ]+$' "$work/out" ||
+  fail "the demo controller is not listed with its serial number"
 grep -q '^[<>]' "$work/err" && fail "listing sent frames"
 run --demo info
 serial=$(sed -n 's/^Serial number: *//p' "$work/out")
@@ -86,6 +99,16 @@ expect_err "SWITCH: sideways not in {on,off}"
 run --help
 expect_status 0
 expect_out_line "Usage: tactoractl [OPTIONS] SUBCOMMAND"
+cp "$work/out" "$work/help.txt"
+run help
+expect_status 0
+cmp -s "$work/out" "$work/help.txt" || fail "help is not what --help prints"
+run infoo
+expect_status 64
+expect_err '"infoo" is not a tactoractl command. The commands are:'
+for command in list info set reset backup restore help; do
+  grep -qE "^  $command +[A-Z]" "$work/err" || fail "the command $command is not listed"
+done
 run --version
 expect_status 0
 grep -qxE 'tactoractl [0-9]+(\.[0-9]+)+' "$work/out" || fail "no version"

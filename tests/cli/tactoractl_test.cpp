@@ -161,10 +161,10 @@ TEST_F(Tactoractl, InfoShowsTheWholeSettingInWords) {
             "Swap X Y:       off\n"
             "X calibration:  scale 2048, offset 65520, mirror 257\n"
             "Y calibration:  scale 2457, offset 300, mirror 256\n");
-  EXPECT_EQ(err(), "");
+  EXPECT_EQ(err(), "tactoractl: reading sim:0 (serial TC-4070-000123)\n");
 }
 
-TEST_F(Tactoractl, InfoAsJsonIsOneObjectWithTheWordsAsRead) {
+TEST_F(Tactoractl, InfoAsJsonIsOneObjectWithTheWordsAsReadAndTheirReading) {
   controller->SetParameters(RIGHT_CLICK_ON);
   ASSERT_EQ(Run({"info", "--json"}), EX_OK) << err();
   const Json expected = {{"format", "tactora-settings/1"},
@@ -173,9 +173,60 @@ TEST_F(Tactoractl, InfoAsJsonIsOneObjectWithTheWordsAsRead) {
                          {"right_click_code", 110},
                          {"swap_xy", 0},
                          {"x", {{"scale", 2048}, {"offset", 65520}, {"mirror", 257}}},
-                         {"y", {{"scale", 2457}, {"offset", 300}, {"mirror", 256}}}};
+                         {"y", {{"scale", 2457}, {"offset", 300}, {"mirror", 256}}},
+                         {"readable",
+                          {{"touch_mode", "touch-screen"},
+                           {"right_click", true},
+                           {"right_click_delay", 30},
+                           {"mirror_x", false},
+                           {"mirror_y", false},
+                           {"swap_xy", false}}}};
   EXPECT_EQ(Json::parse(out()), expected);
 }
+
+struct ReadableCase {
+  const char* name;
+  ParameterBlock block;
+  Json readable;
+};
+
+class Readable : public Tactoractl, public testing::WithParamInterface<ReadableCase> {};
+
+// Each reading as the plain info shows it: the panel's for the switches, the slider's for the delay.
+TEST_P(Readable, SaysWhatTheWordsMean) {
+  controller->SetParameters(GetParam().block);
+  ASSERT_EQ(Run({"info", "--json"}), EX_OK) << err();
+  EXPECT_EQ(Json::parse(out()).at("readable"), GetParam().readable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, Readable,
+                         testing::Values(ReadableCase{"AllOn",
+                                                      {0x0800, 0, 1, 1, 0x0800, 0, 1, TOUCH_MODE_AUTO, 250},
+                                                      {{"touch_mode", "auto"},
+                                                       {"right_click", true},
+                                                       {"right_click_delay", 100},
+                                                       {"mirror_x", true},
+                                                       {"mirror_y", true},
+                                                       {"swap_xy", true}}},
+                                         ReadableCase{"RightClickOffHasNoDelay",
+                                                      {0x0800, 0, 0, 0, 0x0800, 0, 0, TOUCH_MODE_MOUSE, 0},
+                                                      {{"touch_mode", "mouse"},
+                                                       {"right_click", false},
+                                                       {"right_click_delay", nullptr},
+                                                       {"mirror_x", false},
+                                                       {"mirror_y", false},
+                                                       {"swap_xy", false}}},
+                                         // Words no control sends: a mode that is none, a code beyond the
+                                         // slider, switch words over 1.
+                                         ReadableCase{"WordsNoControlSends",
+                                                      {0x0800, 0, 2, 0x0101, 0x0800, 0, 0x0100, 7, 255},
+                                                      {{"touch_mode", nullptr},
+                                                       {"right_click", true},
+                                                       {"right_click_delay", 102},
+                                                       {"mirror_x", false},
+                                                       {"mirror_y", false},
+                                                       {"swap_xy", false}}}),
+                         CaseName());
 
 TEST_F(Tactoractl, ADelayWithRightClickOffSaysWhatToDoInstead) {
   controller->SetParameters(RIGHT_CLICK_OFF);
@@ -293,17 +344,40 @@ TEST_F(Tactoractl, AnUnconfirmedSaveFails) {
   controller->InjectFault(CMD_SAVE_PARAMETERS, {FaultKind::NoEcho});
   EXPECT_EQ(Run({"set", "touch-mode", "auto"}), EX_IOERR);
   EXPECT_NE(err().find("did not confirm saving it"), std::string::npos) << err();
+  EXPECT_EQ(out(), "") << "nothing is confirmed that was not saved";
 }
 
-// The backup that the fixture's controller gives, as JSON to change.
+// The backup that the fixture's controller gives, or what info --json prints, as JSON to change.
 class Restore : public Tactoractl {
  protected:
-  Json Backup() {
-    EXPECT_EQ(Run({"backup", "-"}), EX_OK) << err();
+  Json Backup() { return Printed({"backup", "-"}); }
+  Json Info() { return Printed({"info", "--json"}); }
+
+ private:
+  Json Printed(const std::vector<std::string>& command) {
+    EXPECT_EQ(Run(command), EX_OK) << err();
     controller->ClearFrames();
     return Json::parse(out());
   }
 };
+
+// info --json prints more than a backup holds; either restores to the same frames. A backup keeps
+// to the words alone, so that a tactoractl from before the readable object restores it too.
+TEST_F(Restore, WhatInfoPrintsRestoresAsTheBackupDoes) {
+  const ParameterBlock original = {2457, 0xFB50, 1, 1, 0x0800, 0xFFF0, 0, TOUCH_MODE_AUTO, 51};
+  controller->SetParameters(original);
+  const Json backup = Backup();
+  const Json info = Info();
+  EXPECT_FALSE(backup.contains("readable"));
+  ASSERT_TRUE(info.contains("readable"));
+
+  ASSERT_EQ(Run({"restore", "-"}, backup.dump()), EX_OK) << err();
+  const std::vector<std::string> fromBackup = Frames();
+  controller->ClearFrames();
+  ASSERT_EQ(Run({"restore", "-"}, info.dump()), EX_OK) << err();
+  EXPECT_EQ(Frames(), fromBackup);
+  EXPECT_EQ(EncodeParameterBlock(controller->saved()), EncodeParameterBlock(original));
+}
 
 TEST_F(Restore, ABackupPutBackLeavesTheParameterBlockAsItWas) {
   // Words that no panel control sends, within what the frames carry back.
@@ -624,6 +698,34 @@ INSTANTIATE_TEST_SUITE_P(
                     "cannot be read as JSON: number overflow"}),
     CaseName());
 
+class BadReadables : public Restore, public testing::WithParamInterface<BadFileCase> {};
+
+// Only the words are sent: a reading edited in the hope of a change is refused, not ignored.
+TEST_P(BadReadables, AreRefusedBeforeAnythingIsSent) {
+  controller->SetParameters(RESTORABLE_ON);
+  const std::string file = GetParam().spoil(Info());
+  EXPECT_EQ(Run({"restore", "-"}, file), EX_DATAERR);
+  EXPECT_NE(err().find("tactoractl: standard input: " + GetParam().said), std::string::npos) << err();
+  EXPECT_EQ(Frames(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, BadReadables,
+    testing::Values(
+        BadFileCase{
+            "SwitchEdited", Set("/readable/swap_xy"_json_pointer, true),
+            "readable.swap_xy: true does not agree with the words, which read false. Restore puts back "
+            "the words"},
+        BadFileCase{"DelayEdited", Set("/readable/right_click_delay"_json_pointer, 40),
+                    "readable.right_click_delay: 40 does not agree with the words, which read 30"},
+        BadFileCase{"TouchModeEdited", Set("/readable/touch_mode"_json_pointer, "mouse"),
+                    "readable.touch_mode: \"mouse\" does not agree"},
+        BadFileCase{"ReadingMissing", Remove("readable", "mirror_x"), "readable.mirror_x: missing"},
+        BadFileCase{"UnknownReading", Set("/readable/rotation"_json_pointer, 0),
+                    "readable.rotation: not a field of tactora-settings/1"},
+        BadFileCase{"NotAnObject", Set("/readable"_json_pointer, 5), "readable: must be an object, not 5"}),
+    CaseName());
+
 class Demo : public Tactoractl {
  protected:
   void SetUp() override {
@@ -700,6 +802,14 @@ class Choosing : public Tactoractl {
     backend.Add(SimInterface::Decoy(0x046D, 0xC52B));
     backend.Add(SimInterface::For(other, "/dev/hidraw7"));
   }
+  std::shared_ptr<SimController> AddController(const std::string& path,
+                                               std::optional<std::u16string> serial) {
+    ControllerDescription description = WithOutputReportLength(THIRTY_THREE_BYTES);
+    description.serial = std::move(serial);
+    auto added = std::make_shared<SimController>(std::move(description), clock);
+    backend.Add(SimInterface::For(added, path));
+    return added;
+  }
   void AddRefusedController() {
     SimInterface refused = SimInterface::For(
         std::make_shared<SimController>(WithOutputReportLength(THIRTY_THREE_BYTES), clock), "/dev/hidraw9");
@@ -715,9 +825,9 @@ TEST_F(Choosing, ListNamesEveryInterfaceAndWhatDiscoveryMadeOfIt) {
   ASSERT_EQ(Run({"list"}), EX_OK) << err();
   EXPECT_EQ(
       out(),
-      "sim:0            1209:7a01  00ff:0001  controller\n"
+      "sim:0            1209:7a01  00ff:0001  controller, serial TC-4070-000123\n"
       "sim:1            046d:c52b  0001:0002  other device\n"
-      "/dev/hidraw7     1209:7a01  00ff:0001  controller\n"
+      "/dev/hidraw7     1209:7a01  00ff:0001  controller, serial TC-4070-000777\n"
       "/dev/hidraw9     1209:7a01  -          not openable (Permission denied: this user may not open the "
       "controller; install the udev rule (see PERMISSIONS in man tactoractl))\n");
   EXPECT_EQ(err(), "");
@@ -730,10 +840,16 @@ TEST_F(Choosing, ListAsJsonHasTheNumbersAndTheReason) {
   ASSERT_EQ(Run({"list", "--json"}), EX_OK) << err();
   const Json list = Json::parse(out());
   ASSERT_EQ(list.size(), 4u);
-  EXPECT_EQ(list[0], Json::parse(R"({"path": "sim:0", "vendor_id": 4617, "product_id": 31233,
-                                     "usage_page": 255, "usage": 1, "verdict": "controller"})"));
-  EXPECT_EQ(list[1]["usage_page"], 1);
+  // The ids as the lines write them.
+  EXPECT_EQ(list[0], Json::parse(R"({"path": "sim:0", "vendor_id": "1209", "product_id": "7a01",
+                                     "usage_page": "00ff", "usage": "0001", "verdict": "controller",
+                                     "serial": "TC-4070-000123"})"));
+  EXPECT_EQ(list[1], Json::parse(R"({"path": "sim:1", "vendor_id": "046d", "product_id": "c52b",
+                                     "usage_page": "0001", "usage": "0002", "verdict": "other device"})"));
+  EXPECT_EQ(list[2].at("serial"), "TC-4070-000777");
+  EXPECT_EQ(list[3]["vendor_id"], "1209");
   EXPECT_EQ(list[3]["usage_page"], nullptr);
+  EXPECT_FALSE(list[3].contains("serial")) << "unopened: not known to be a controller";
   EXPECT_EQ(list[3]["verdict"], "not openable");
   EXPECT_EQ(list[3]["reason"].get<std::string>().rfind("Permission denied: this user may not open", 0), 0u);
 }
@@ -803,10 +919,12 @@ INSTANTIATE_TEST_SUITE_P(
                  EX_UNAVAILABLE,
                  "no controller with serial number NOPE that this user may open. Another controller is "
                  "attached\nthat may be the one, at /dev/hidraw9:\ninstall the udev rule"},
-        MissCase{"UnknownNode",
-                 {"--device", "/dev/hidraw3", "info"},
+        MissCase{
+            "UnknownNode", {"--device", "/dev/null", "info"}, EX_UNAVAILABLE, "no controller at /dev/null."},
+        MissCase{"NodeThatIsNoFile",
+                 {"--device", "/nonexistent-tactora/hidraw3", "set", "swap", "on"},
                  EX_UNAVAILABLE,
-                 "no controller at /dev/hidraw3."},
+                 "no controller at /nonexistent-tactora/hidraw3: there is no such file."},
         MissCase{
             "NodeNotAController", {"--device", "sim:1", "info"}, EX_UNAVAILABLE, "no controller at sim:1."},
         MissCase{"SerialAndNodeDisagree",
@@ -886,6 +1004,293 @@ TEST_F(Choosing, AnUnknownSerialSendsToListTheInterfaces) {
   EXPECT_EQ(err(),
             "tactoractl: no controller with serial number NOPE. Run tactoractl list to see the interfaces "
             "there are.\n");
+}
+
+}  // namespace
+
+namespace {
+
+// A backup of the fixture's controller as it starts, for a restore to send.
+const char RESTORABLE_DOCUMENT[] =
+    R"({"format": "tactora-settings/1", "serial": "", "touch_mode": 1, "right_click_code": 110,
+        "swap_xy": 0, "x": {"scale": 2048, "offset": 0, "mirror": 0},
+        "y": {"scale": 2048, "offset": 0, "mirror": 0}})";
+
+struct ConfirmationCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string line;
+  std::string input = "";  // standard input
+};
+
+class Confirmations : public Tactoractl, public testing::WithParamInterface<ConfirmationCase> {
+ protected:
+  Confirmations() { controller->SetParameters(RIGHT_CLICK_ON); }
+};
+
+TEST_P(Confirmations, SayInOneLineWhatWasSaved) {
+  ASSERT_EQ(Run(GetParam().arguments, GetParam().input), EX_OK) << err();
+  EXPECT_EQ(out(), GetParam().line + "\n");
+  EXPECT_EQ(err(), "");
+}
+
+TEST_P(Confirmations, AreLeftOutWithQuiet) {
+  std::vector<std::string> arguments = GetParam().arguments;
+  arguments.push_back("--quiet");
+  ASSERT_EQ(Run(arguments, GetParam().input), EX_OK) << err();
+  EXPECT_EQ(out(), "");
+  EXPECT_EQ(err(), "");
+  EXPECT_FALSE(Frames().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, Confirmations,
+    testing::Values(
+        ConfirmationCase{
+            "TouchMode", {"set", "touch-mode", "touch-screen"}, "touch-mode: touch-screen (saved)"},
+        ConfirmationCase{"RightClickOff", {"set", "right-click", "off"}, "right-click: off (saved)"},
+        // The delay it kept is the one it names.
+        ConfirmationCase{"RightClickOn", {"set", "right-click", "on"}, "right-click: on, delay 30 (saved)"},
+        ConfirmationCase{"RightClickOnWithADelay",
+                         {"set", "right-click", "on", "--delay", "0"},
+                         "right-click: on, delay 0 (saved)"},
+        ConfirmationCase{"Delay", {"set", "delay", "40"}, "right-click: on, delay 40 (saved)"},
+        ConfirmationCase{"MirrorX", {"set", "mirror-x", "on"}, "mirror-x: on (saved)"},
+        ConfirmationCase{"MirrorY", {"set", "mirror-y", "off"}, "mirror-y: off (saved)"},
+        ConfirmationCase{"Swap", {"set", "swap", "on"}, "swap: on (saved)"},
+        ConfirmationCase{
+            "Reset", {"reset"}, "reset: both axes at scale 2048, offset 0, mirrors kept (saved)"},
+        ConfirmationCase{"Restore",
+                         {"restore", "-"},
+                         "restore: the setting in standard input (saved)",
+                         RESTORABLE_DOCUMENT}),
+    CaseName());
+
+TEST_F(Tactoractl, HelpIsWhatTheHelpOptionPrints) {
+  controller->Unplug();
+  ASSERT_EQ(Run({"--help"}), EX_OK);
+  const std::string help = out();
+  ASSERT_EQ(Run({"help"}), EX_OK);
+  EXPECT_EQ(out(), help);
+  ASSERT_EQ(Run({"set", "--help"}), EX_OK);
+  const std::string setHelp = out();
+  ASSERT_EQ(Run({"help", "set"}), EX_OK);
+  EXPECT_EQ(out(), setHelp);
+  EXPECT_EQ(err(), "");
+  EXPECT_EQ(Run({"help", "calibrate"}), EX_USAGE);
+  EXPECT_NE(err().find("no command calibrate"), std::string::npos) << err();
+}
+
+struct MissingCommandCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string said;
+  std::vector<std::string> commands;  // that the message lists
+};
+
+const std::vector<std::string> COMMANDS = {"list", "info", "set", "reset", "backup", "restore", "help"};
+const std::vector<std::string> SETTINGS = {"touch-mode", "right-click", "delay",
+                                           "mirror-x",   "mirror-y",    "swap"};
+
+class MissingCommands : public Tactoractl, public testing::WithParamInterface<MissingCommandCase> {};
+
+TEST_P(MissingCommands, SayWhatWasWrongAndListTheCommands) {
+  EXPECT_EQ(Run(GetParam().arguments), EX_USAGE);
+  EXPECT_EQ(err().rfind("tactoractl: " + GetParam().said + " The commands are:\n", 0), 0u) << err();
+  for (const std::string& command : GetParam().commands)
+    EXPECT_NE(err().find("\n  " + command + " "), std::string::npos) << command << " is not listed:\n"
+                                                                     << err();
+  EXPECT_EQ(out(), "");
+  EXPECT_TRUE(Frames().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, MissingCommands,
+    testing::Values(
+        MissingCommandCase{"Misspelt", {"infoo"}, "\"infoo\" is not a tactoractl command.", COMMANDS},
+        MissingCommandCase{"AfterOptions",
+                           {"--serial", "TC-1", "--demo", "lst"},
+                           "\"lst\" is not a tactoractl command.",
+                           COMMANDS},
+        MissingCommandCase{"None", {}, "no command given.", COMMANDS},
+        MissingCommandCase{"UnknownSetting",
+                           {"set", "mirror", "on"},
+                           "\"mirror\" is not a tactoractl set command.",
+                           SETTINGS},
+        MissingCommandCase{"NoSetting", {"set"}, "no command given after tactoractl set.", SETTINGS}),
+    CaseName());
+
+// The controller's unit of time for the delay is not known; what the number is, is.
+TEST_F(Tactoractl, TheDelaysHelpSaysWhatItsNumberMeans) {
+  for (const std::vector<std::string>& help :
+       {std::vector<std::string>{"set", "delay", "--help"}, {"set", "right-click", "--help"}}) {
+    ASSERT_EQ(Run(help), EX_OK);
+    EXPECT_NE(out().find("a position on the panel's Delay Time slider"), std::string::npos) << out();
+    EXPECT_NE(out().find("2 x position + 50"), std::string::npos) << out();
+  }
+}
+
+TEST_F(Choosing, ListSaysWhichControllerHasNoSerialNumber) {
+  AddController("/dev/hidraw8", std::nullopt);
+  ASSERT_EQ(Run({"list"}), EX_OK) << err();
+  EXPECT_NE(out().find("\n/dev/hidraw8     1209:7a01  00ff:0001  controller, no serial number\n"),
+            std::string::npos)
+      << out();
+  ASSERT_EQ(Run({"list", "--json"}), EX_OK) << err();
+  const Json list = Json::parse(out());
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_EQ(list[3].at("serial"), nullptr) << "present, and null";
+}
+
+const char TWO_CONTROLLERS[] =
+    "tactoractl: 2 controllers are attached, and a change goes to one only: choose it with the\n"
+    "option beside it, and run the command again. Nothing was sent.\n"
+    "  sim:0         serial TC-4070-000123  --serial TC-4070-000123\n"
+    "  /dev/hidraw7  serial TC-4070-000777  --serial TC-4070-000777\n";
+
+struct ChangeCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string input = "";  // standard input
+};
+
+class ChangesWithSeveral : public Choosing, public testing::WithParamInterface<ChangeCase> {};
+
+// A change that went to the wrong panel is not undone by running it again on the right one.
+TEST_P(ChangesWithSeveral, AreNotGuessed) {
+  EXPECT_EQ(Run(GetParam().arguments, GetParam().input), EX_USAGE);
+  EXPECT_EQ(err(), TWO_CONTROLLERS);
+  EXPECT_EQ(out(), "");
+  EXPECT_TRUE(controller->frames().empty());
+  EXPECT_TRUE(other->frames().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, ChangesWithSeveral,
+                         testing::Values(ChangeCase{"Swap", {"set", "swap", "on"}},
+                                         ChangeCase{"TouchMode", {"set", "touch-mode", "auto"}},
+                                         ChangeCase{"RightClick", {"set", "right-click", "on"}},
+                                         ChangeCase{"Delay", {"set", "delay", "40"}},
+                                         ChangeCase{"Mirror", {"set", "mirror-y", "on"}},
+                                         ChangeCase{"Reset", {"reset"}},
+                                         ChangeCase{"Restore", {"restore", "-"}, RESTORABLE_DOCUMENT}),
+                         CaseName());
+
+class ChangesChosen : public Choosing, public testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(ChangesChosen, GoToTheChosenControllerOnly) {
+  EXPECT_EQ(Run(GetParam().arguments), EX_OK) << err();
+  EXPECT_TRUE(controller->frames().empty());
+  EXPECT_EQ(other->frames().size(), 2u) << "the swap and the save";
+  EXPECT_EQ(out(), "swap: on (saved)\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, ChangesChosen,
+    testing::Values(ChangeCase{"BySerial", {"--serial", "TC-4070-000777", "set", "swap", "on"}},
+                    ChangeCase{"ByNode", {"set", "swap", "on", "--device", "/dev/hidraw7"}}),
+    CaseName());
+
+// A serial number shared, or none, chooses nothing: the node does.
+TEST_F(Choosing, ARefusedChangeOffersTheNodeWhereTheSerialNumberCannotChoose) {
+  AddController("/dev/it's here", std::nullopt);
+  AddController("/dev/hidraw10", u"TC-4070-000777");
+  AddController("/dev/hidraw11", u"TC 4070");
+  EXPECT_EQ(Run({"reset"}), EX_USAGE);
+  EXPECT_EQ(err(),
+            "tactoractl: 5 controllers are attached, and a change goes to one only: choose it with the\n"
+            "option beside it, and run the command again. Nothing was sent.\n"
+            "  sim:0           serial TC-4070-000123  --serial TC-4070-000123\n"
+            "  /dev/hidraw7    serial TC-4070-000777  --device /dev/hidraw7\n"
+            "  /dev/it's here  no serial number       --device '/dev/it'\\''s here'\n"
+            "  /dev/hidraw10   serial TC-4070-000777  --device /dev/hidraw10\n"
+            "  /dev/hidraw11   serial TC 4070         --serial 'TC 4070'\n");
+}
+
+TEST_F(Choosing, ABadFileIsToldBeforeTheControllers) {
+  EXPECT_EQ(Run({"restore", "-"}, "{}"), EX_DATAERR);
+  EXPECT_EQ(err().find("controllers are attached"), std::string::npos) << err();
+}
+
+// One this user may not open is no choice to make.
+TEST_F(Choosing, AChangeGoesToTheOnlyControllerThatOpens) {
+  other->Unplug();
+  AddRefusedController();
+  EXPECT_EQ(Run({"set", "swap", "on"}), EX_OK) << err();
+  EXPECT_EQ(controller->frames().size(), 2u);
+}
+
+struct NamingCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string said;  // the whole of standard error
+};
+
+class Naming : public Choosing, public testing::WithParamInterface<NamingCase> {
+ protected:
+  Naming() {
+    AddController("/dev/hidraw8", std::nullopt);
+    AddController("/dev/hidraw9", u"");
+  }
+};
+
+// info and backup read the first controller as before, and say which one it was; what they print
+// on standard output is unchanged.
+TEST_P(Naming, SaysWhichControllerWasRead) {
+  ASSERT_EQ(Run(GetParam().arguments), EX_OK) << err();
+  EXPECT_EQ(err(), GetParam().said);
+  EXPECT_EQ(out().rfind(GetParam().arguments.back() == "-" ? "{\n  \"format\"" : "Serial number:  ", 0), 0u)
+      << out();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, Naming,
+    testing::Values(NamingCase{"Info", {"info"}, "tactoractl: reading sim:0 (serial TC-4070-000123)\n"},
+                    NamingCase{
+                        "Backup", {"backup", "-"}, "tactoractl: reading sim:0 (serial TC-4070-000123)\n"},
+                    NamingCase{"Chosen",
+                               {"--serial", "TC-4070-000777", "info"},
+                               "tactoractl: reading /dev/hidraw7 (serial TC-4070-000777)\n"},
+                    NamingCase{"WithoutSerial",
+                               {"--device", "/dev/hidraw8", "info"},
+                               "tactoractl: reading /dev/hidraw8 (no serial number)\n"},
+                    NamingCase{"EmptySerial",
+                               {"--device", "/dev/hidraw9", "info"},
+                               "tactoractl: reading /dev/hidraw9 (no serial number)\n"},
+                    NamingCase{"Quiet", {"--quiet", "info"}, ""}),
+    CaseName());
+
+// Real files stand for the nodes, so that a link and a relative path resolve as they would under /dev.
+class ChoosingByPath : public Choosing {
+ protected:
+  void SetUp() override {
+    folder_ =
+        std::filesystem::absolute(testing::TempDir()) /
+        ("tactoractl-nodes-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_ / "by-id");
+    std::ofstream(folder_ / "hidraw5").put('\n');
+    std::filesystem::create_symlink("../hidraw5", folder_ / "by-id" / "touch");
+    third_ = AddController((folder_ / "hidraw5").string(), u"TC-4070-000555");
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::filesystem::path folder_;
+  std::shared_ptr<SimController> third_;
+};
+
+TEST_F(ChoosingByPath, ALinkOrARelativePathChoosesTheNodeItLeadsTo) {
+  const std::string relative = std::filesystem::relative(folder_ / "hidraw5").string();
+  for (const std::string& path :
+       {(folder_ / "by-id" / "touch").string(), relative, folder_.string() + "//hidraw5"}) {
+    ASSERT_EQ(Run({"--device", path, "set", "swap", "on"}), EX_OK) << path << ": " << err();
+    EXPECT_EQ(third_->frames().size(), 2u) << path;
+    third_->ClearFrames();
+    ASSERT_EQ(Run({"--device", path, "info"}), EX_OK) << path << ": " << err();
+    EXPECT_EQ(err(), "tactoractl: reading " + (folder_ / "hidraw5").string() + " (serial TC-4070-000555)\n");
+    third_->ClearFrames();
+  }
+  EXPECT_TRUE(controller->frames().empty());
+  EXPECT_TRUE(other->frames().empty());
 }
 
 }  // namespace

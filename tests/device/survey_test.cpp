@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
 #include "tests/device/link_fixture.h"
 #include "tests/support/case_name.h"
 
@@ -120,6 +124,25 @@ TEST_F(Survey, DiscoveryRecordsWhereItStopped) {
             (std::vector<Verdict>{Verdict::OtherDevice, Verdict::PathUnreadable}));
 }
 
+// Several controllers can only be told apart by their serial numbers, so the survey reads them.
+TEST_F(Survey, ReadsEachControllersSerialNumber) {
+  ControllerDescription without;
+  without.serial.reset();
+  ControllerDescription empty;
+  empty.serial = u"";
+  Add({SimInterface::For(controller), SimInterface::Decoy(0x046D, 0xC077),
+       SimInterface::For(std::make_shared<SimController>(without)),
+       SimInterface::For(std::make_shared<SimController>(empty)),
+       Refusing(SimInterface::For(ControllerWithSerial(u"LOCKED")), std::errc::permission_denied)});
+  const std::optional<std::vector<InterfaceVerdict>> survey = SurveyInterfaces(backend);
+  ASSERT_TRUE(survey);
+  std::vector<std::optional<std::string>> serials;
+  for (const InterfaceVerdict& seen : *survey) serials.push_back(seen.serial);
+  EXPECT_EQ(serials, (std::vector<std::optional<std::string>>{"TC-4070-000123", std::nullopt, std::nullopt,
+                                                              std::nullopt, std::nullopt}));
+  EXPECT_TRUE(controller->frames().empty()) << "a serial number is no request";
+}
+
 TEST_F(Survey, IsNoneWhenTheSetCannotBeHad) {
   backend.SetEnumerationFails(true);
   EXPECT_EQ(SurveyInterfaces(backend), std::nullopt);
@@ -225,6 +248,101 @@ INSTANTIATE_TEST_SUITE_P(
                     ChoiceCase{"absentDevice", {std::nullopt, "sim:9"}, std::nullopt, false},
                     ChoiceCase{"serialAndDeviceDisagree", {"TC-FIRST", "sim:3"}, std::nullopt, false}),
     CaseName());
+
+struct SpellingCase {
+  const char* name;
+  // The path given for the controller listed at `folder`/hidraw7.
+  std::function<std::string(const std::filesystem::path& folder)> spelling;
+  bool found;
+  bool nothingAtPath = false;  // no file there, and nothing listed: most likely mistyped
+};
+
+// Real files stand for the nodes, so that links, dots and relative paths resolve as they would
+// under /dev: the controller TC-SECOND is listed at hidraw7, a mouse at hidraw3, and a controller
+// listed ahead of both answers to no path in the folder.
+class NodeSpellings : public testing::TestWithParam<SpellingCase> {
+ protected:
+  void SetUp() override {
+    folder_ =
+        std::filesystem::absolute(testing::TempDir()) /
+        ("node-spellings-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_ / "by-id");
+    for (const char* node : {"hidraw3", "hidraw7", "other"}) std::ofstream(folder_ / node).put('\n');
+    std::filesystem::create_directory_symlink("..", folder_ / "by-id" / "up");
+    std::filesystem::create_symlink("../hidraw7", folder_ / "by-id" / "touch");
+    std::filesystem::create_symlink("../hidraw3", folder_ / "by-id" / "mouse");
+    std::filesystem::create_symlink("../hidraw8", folder_ / "by-id" / "gone");
+    backend_.Add(SimInterface::For(ControllerWithSerial(u"TC-FIRST")))
+        .Add(SimInterface::Decoy(0x046D, 0xC077, 0x0001, 0x0002))
+        .Add(SimInterface::For(second_, (folder_ / "hidraw7").string()));
+    backend_.Add(SimInterface::Decoy(0x046D, 0xC078))
+        .Add(SimInterface::For(ControllerWithSerial(u"TC-GONE")));
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::filesystem::path folder_;
+  std::shared_ptr<SimController> second_ = ControllerWithSerial(u"TC-SECOND");
+  SimBackend backend_;
+};
+
+TEST_P(NodeSpellings, ChooseTheControllerWhateverPathLeadsToItsNode) {
+  const std::string spelling = GetParam().spelling(folder_);
+  const ChosenController chosen = OpenChosenController(backend_, {std::nullopt, spelling});
+  ASSERT_EQ(chosen.device != nullptr, GetParam().found) << spelling;
+  if (GetParam().found) {
+    EXPECT_EQ(chosen.path, (folder_ / "hidraw7").string()) << "the node as listed, not as given";
+    EXPECT_EQ(ReadSerialNumber(chosen.device), "TC-SECOND");
+  }
+  EXPECT_FALSE(chosen.accessRefused);
+  EXPECT_EQ(chosen.nothingAtPath, GetParam().nothingAtPath);
+}
+
+std::string Relative(const std::filesystem::path& path) {
+  return std::filesystem::relative(path, std::filesystem::current_path()).string();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Link, NodeSpellings,
+    testing::Values(
+        SpellingCase{"asListed", [](const auto& folder) { return (folder / "hidraw7").string(); }, true},
+        SpellingCase{"symbolicLink", [](const auto& folder) { return (folder / "by-id/touch").string(); },
+                     true},
+        SpellingCase{"doubledSlash", [](const auto& folder) { return folder.string() + "//hidraw7"; }, true},
+        SpellingCase{"dotDot", [](const auto& folder) { return (folder / "by-id/../hidraw7").string(); },
+                     true},
+        SpellingCase{"throughALinkedFolder",
+                     [](const auto& folder) { return (folder / "by-id/up/hidraw7").string(); }, true},
+        SpellingCase{"relative", [](const auto& folder) { return Relative(folder / "hidraw7"); }, true},
+        SpellingCase{"relativeLink", [](const auto& folder) { return Relative(folder / "by-id/touch"); },
+                     true},
+        SpellingCase{"linkToAnotherDevice",
+                     [](const auto& folder) { return (folder / "by-id/mouse").string(); }, false},
+        SpellingCase{"danglingLink", [](const auto& folder) { return (folder / "by-id/gone").string(); },
+                     false, true},
+        SpellingCase{"fileNobodyLists", [](const auto& folder) { return (folder / "other").string(); },
+                     false},
+        SpellingCase{"missing", [](const auto& folder) { return (folder / "hidraw8").string(); }, false,
+                     true},
+        SpellingCase{"folder", [](const auto& folder) { return folder.string(); }, false}),
+    CaseName());
+
+// Paths that name nothing on disk, as the simulated backend lists them, match when only tidied.
+TEST(NodeSpellingsOffDisk, AreTidiedOnly) {
+  auto controller = ControllerWithSerial(u"TC-OFF-DISK");
+  SimBackend backend;
+  backend.Add(SimInterface::For(controller, "/nonexistent-tactora/hidraw7"));
+  EXPECT_TRUE(OpenChosenController(backend, {std::nullopt, "/nonexistent-tactora//./hidraw7"}).device);
+  const ChosenController mistyped =
+      OpenChosenController(backend, {std::nullopt, "/nonexistent-tactora/hidraw70"});
+  EXPECT_FALSE(mistyped.device);
+  EXPECT_TRUE(mistyped.nothingAtPath);
+  // Listed, though no file: something is there, only not a controller.
+  backend.Add(SimInterface::Decoy(0x046D, 0xC077));
+  const ChosenController decoy = OpenChosenController(backend, {std::nullopt, "sim:1"});
+  EXPECT_FALSE(decoy.device);
+  EXPECT_FALSE(decoy.nothingAtPath);
+}
 
 TEST(ChoiceWithoutInterfaces, OpensNothing) {
   SimBackend backend;

@@ -3,6 +3,7 @@
 // connection closes, and the survey, the choice of controller and the refused open that the command
 // line and the panel build on.
 #include <cerrno>
+#include <filesystem>
 #include <thread>
 
 #include "device/survey.h"
@@ -166,6 +167,7 @@ TEST_F(HidrawRefusal, TheSurveySaysWhatEachNodeIsAndWhy) {
   EXPECT_EQ(locked.ids->productId, CONTROLLER_PRODUCT_IDS[0]);
 
   EXPECT_EQ((*survey)[2].verdict, Verdict::Controller);
+  EXPECT_EQ((*survey)[2].serial, "TC-4070-000123") << "read through the open node";
 }
 
 TEST_F(HidrawRefusal, IsNotNoDevice) {
@@ -188,6 +190,20 @@ TEST_F(HidrawRefusal, TheChosenControllerOpensPastIt) {
   const ChosenController byNode = OpenChosenController(*backend_, {std::nullopt, PathOf("hidraw1")});
   EXPECT_FALSE(byNode.device);
   EXPECT_TRUE(byNode.accessRefused);
+}
+
+// As a udev rule's symbolic link names a node: the link leads to the node enumeration lists.
+TEST_F(HidrawRefusal, ALinkToTheNodeChoosesIt) {
+  directory().Add(VirtualHidrawNode::For(NewController(u"FIRST"), "hidraw0"));
+  directory().Add(VirtualHidrawNode::For(NewController(u"SECOND"), "hidraw1"));
+  const std::filesystem::path link = std::filesystem::absolute(testing::TempDir()) / "tactora-touchscreen";
+  std::filesystem::remove(link);
+  std::filesystem::create_symlink(PathOf("hidraw1"), link);
+  const ChosenController chosen = OpenChosenController(*backend_, {std::nullopt, link.string()});
+  std::filesystem::remove(link);
+  ASSERT_TRUE(chosen.device);
+  EXPECT_EQ(chosen.path, PathOf("hidraw1"));
+  EXPECT_EQ(ReadSerialNumber(chosen.device), "SECOND");
 }
 
 }  // namespace
