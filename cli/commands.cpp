@@ -261,6 +261,16 @@ int Reported(const CommandContext& context, const ControllerLink& link, const Se
   return EX_IOERR;
 }
 
+// The whole command is one sequence: what it reads first is still so when it writes, and no other
+// program's request comes between.
+template <typename Use>
+int AsOneSequence(const ControllerLink& link, Use use) {
+  const SequenceGuard held(link.services, link.device);
+  if (!held.held())
+    return held.error() == std::errc::resource_unavailable_try_again ? EX_TEMPFAIL : EX_IOERR;
+  return use(link);
+}
+
 // Runs `use`, which only reads, on the controller chosen, or the first found, and names it on
 // standard error: with several attached, a script learns which one it read.
 template <typename Use>
