@@ -334,7 +334,10 @@ TEST_F(Tactoractl, AControllerAnotherProgramKeepsIsATemporaryFailureAndNothingIs
   for (const std::vector<std::string>& command :
        {std::vector<std::string>{"set", "swap", "on"}, {"info"}, {"backup", "-"}, {"reset"}}) {
     EXPECT_EQ(Run(command), EX_TEMPFAIL) << command[0];
-    EXPECT_EQ(err(), "tactoractl: the controller is busy: another program is using it\n") << command[0];
+    // After, for a command that only reads, the line that names the controller it chose.
+    const std::string busy = "tactoractl: the controller is busy: another program is using it\n";
+    EXPECT_EQ(err().substr(err().size() - std::min(err().size(), busy.size())), busy) << command[0];
+    EXPECT_EQ(err().find("Can't"), std::string::npos) << err();
     EXPECT_EQ(out(), "") << command[0];
   }
   EXPECT_EQ(Frames(), std::vector<std::string>{});
