@@ -17,9 +17,12 @@ AppCommandLine::AppCommandLine()
           QStringLiteral("As --demo, keeping the simulated controller's saved setting in <file> from one "
                          "run to the next."),
           QStringLiteral("file")),
-      trace_(QStringLiteral("trace"),
-             QStringLiteral(
-                 "Print every frame to standard error as it goes: '>' written, '<' read, bytes in hex.")) {
+      trace_(
+          QStringLiteral("trace"),
+          QStringLiteral(
+              "Print every frame to standard error as it goes, bytes in hex: '>' written, '!' a write that "
+              "failed, '<' read as the reply, '-' discarded before a request, '~' passed over while awaiting "
+              "a reply.")) {
   parser_.setApplicationDescription(QStringLiteral(
       "Configures and calibrates the USB touch-screen controller. It needs a graphical session;\n"
       "tactoractl makes the same settings from the command line, without one."));
@@ -29,7 +32,12 @@ AppCommandLine::AppCommandLine()
 }
 
 bool AppCommandLine::Parse(const QStringList& arguments) {
-  return parser_.parse(arguments) && parser_.positionalArguments().isEmpty();
+  return parser_.parse(arguments) && parser_.positionalArguments().isEmpty() && !EmptyDemoState();
+}
+
+// An unset shell variable, most likely: taken for no state file, it would mean the real controller.
+bool AppCommandLine::EmptyDemoState() const {
+  return parser_.isSet(demoState_) && parser_.value(demoState_).isEmpty();
 }
 
 AppOptions AppCommandLine::options() const {
@@ -42,6 +50,7 @@ AppOptions AppCommandLine::options() const {
 
 QString AppCommandLine::errorText() const {
   if (!parser_.errorText().isEmpty()) return parser_.errorText();
+  if (EmptyDemoState()) return QStringLiteral("--demo-state needs a file name; it is empty.");
   return QStringLiteral("Unexpected argument '%1'.").arg(parser_.positionalArguments().value(0));
 }
 

@@ -25,6 +25,7 @@ class AppCommandLine {
   QString helpText() const { return parser_.helpText(); }
 
  private:
+  bool EmptyDemoState() const;
   QCommandLineParser parser_;
   QCommandLineOption help_, version_, demo_, demoState_, trace_;
 };

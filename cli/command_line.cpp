@@ -103,8 +103,11 @@ class Grammar {
             "As --demo, keeping the simulated controller's saved setting in FILE from one run to the next")
         ->option_text("FILE")
         ->check(NotEmpty());
-    app_.add_flag("--trace", request_.trace,
-                  "Print every frame to standard error as it goes: '>' written, '<' read, bytes in hex");
+    app_.add_flag(
+        "--trace", request_.trace,
+        "Print every frame to standard error as it goes, bytes in hex: '>' written, '!' a write that "
+        "failed, '<' read as the reply, '-' discarded before a request, '~' passed over while "
+        "awaiting a reply");
     // An empty value (an unset variable in a script) must not quietly mean "the first controller".
     app_.add_option("--serial", request_.serial, "Use the controller with this serial number")
         ->option_text("SERIAL")
@@ -289,10 +292,9 @@ int Run(const Request& request, const CliEnvironment& environment) {
   const LinkServices services{
       &environment.clock, [&environment](const std::string& text, MessageIcon) { Tell(environment, text); },
       [&environment](const std::string& detail) { Tell(environment, detail); }};
-  const int status = request.command({services, traced ? *traced : controllers.backend(), environment.in,
-                                      environment.out, environment.err, ChoiceOf(request),
-                                      controllers.demo ? AccessInspector() : environment.inspectAccess,
-                                      request.quiet});
+  const int status = request.command(
+      {services, traced ? *traced : controllers.backend(), environment.in, environment.out, environment.err,
+       ChoiceOf(request), controllers.demo ? AccessInspector() : environment.inspectAccess, request.quiet});
   return status == EX_OK && stateLost ? EX_IOERR : status;
 }
 

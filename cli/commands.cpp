@@ -266,8 +266,7 @@ int Reported(const CommandContext& context, const ControllerLink& link, const Se
 template <typename Use>
 int AsOneSequence(const ControllerLink& link, Use use) {
   const SequenceGuard held(link.services, link.device);
-  if (!held.held())
-    return held.error() == std::errc::resource_unavailable_try_again ? EX_TEMPFAIL : EX_IOERR;
+  if (!held.held()) return held.error() == std::errc::resource_unavailable_try_again ? EX_TEMPFAIL : EX_IOERR;
   return use(link);
 }
 

@@ -47,6 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"Help", {"Tactora", "--trace", "--help"}, true, false, "", true, true},
         ArgumentsCase{"UnknownOption", {"Tactora", "--demo", "-x"}, false},
         ArgumentsCase{"DemoStateWithoutFile", {"Tactora", "--demo-state"}, false},
+        ArgumentsCase{"EmptyDemoState", {"Tactora", "--demo-state", ""}, false},
+        ArgumentsCase{"EmptyDemoStateWithEquals", {"Tactora", "--demo-state="}, false},
         ArgumentsCase{"QtsOwnOption", {"Tactora", "-platform", "offscreen"}, false},
         ArgumentsCase{"StrayArgument", {"Tactora", "demo"}, false}),
     CaseName());
