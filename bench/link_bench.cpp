@@ -9,22 +9,32 @@
 
 namespace {
 
+// A simulated controller, found and opened through the link.
+struct OpenController {
+  explicit OpenController(const ControllerDescription& description = {})
+      : controller(std::make_shared<SimController>(description)) {
+    backend.Add(SimInterface::For(controller));
+    FindAndOpenDevice(
+        backend, slot, [] { return true; }, nullptr);
+  }
+  std::shared_ptr<SimController> controller;
+  SimBackend backend;
+  DeviceSlot slot;
+};
+
 // The argument is how many touch reports of a collection sharing the interface wait ahead of each
 // request.
 void BM_TransactAgainstFiftyMillisecondFloor(benchmark::State& state) {
   ControllerDescription description;
   description.touchCollectionIds = {0x01};
-  auto controller = std::make_shared<SimController>(description);
-  SimBackend backend;
-  backend.Add(SimInterface::For(controller));
-  DeviceSlot slot;
-  FindAndOpenDevice(
-      backend, slot, [] { return true; }, nullptr);
+  OpenController open(description);
+  SimController& controller = *open.controller;
+  DeviceSlot& slot = open.slot;
   LinkServices services;  // the real clock: the pause is part of what is measured
   const ReportBuffer request = BuildCommandPacket(CMD_QUERY_PARAMETERS);
   const int touches = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    controller->TouchScreen(touches);
+    controller.TouchScreen(touches);
     ReportBuffer reply{};
     if (!Transact(services, slot.handle(), request, 64, reply)) return state.SkipWithError("failed");
   }
@@ -45,19 +55,16 @@ BENCHMARK(BM_TransactAgainstFiftyMillisecondFloor)
 void BM_TransactWhileTouchesStream(benchmark::State& state) {
   ControllerDescription description;
   description.replyLatency = std::chrono::milliseconds(8);
-  auto controller = std::make_shared<SimController>(description);
-  SimBackend backend;
-  backend.Add(SimInterface::For(controller));
-  DeviceSlot slot;
-  FindAndOpenDevice(
-      backend, slot, [] { return true; }, nullptr);
+  OpenController open(description);
+  SimController& controller = *open.controller;
+  DeviceSlot& slot = open.slot;
   LinkServices services;
   ReportBuffer reply{};
   if (!Transact(services, slot.handle(), BuildCommandPacket(CMD_ENTER_CALIBRATION), 8, reply))
     return state.SkipWithError("enter calibration failed");
   const ReportBuffer request = BuildCommandPacket(CMD_QUERY_PARAMETERS);
   for (auto _ : state) {
-    controller->QueueScript(TouchAt(2000, 2000, 20));
+    controller.QueueScript(TouchAt(2000, 2000, 20));
     if (!Transact(services, slot.handle(), request, 64, reply)) return state.SkipWithError("failed");
   }
   state.counters["ratio_to_50ms"] =
@@ -70,16 +77,13 @@ BENCHMARK(BM_TransactWhileTouchesStream)->UseRealTime()->Unit(benchmark::kMillis
 // waits out the window. The pair's time less the floor counter (the failed one's pause and wait, the
 // second's pause) is the window as it is really spent.
 void BM_TransactionAfterOneWithoutReply(benchmark::State& state) {
-  auto controller = std::make_shared<SimController>();
-  SimBackend backend;
-  backend.Add(SimInterface::For(controller));
-  DeviceSlot slot;
-  FindAndOpenDevice(
-      backend, slot, [] { return true; }, nullptr);
+  OpenController open;
+  SimController& controller = *open.controller;
+  DeviceSlot& slot = open.slot;
   LinkServices services;
   const ReportBuffer request = BuildCommandPacket(CMD_QUERY_PARAMETERS);
   for (auto _ : state) {
-    controller->InjectFault(CMD_QUERY_PARAMETERS, {FaultKind::ReadTimeout});
+    controller.InjectFault(CMD_QUERY_PARAMETERS, {FaultKind::ReadTimeout});
     ReportBuffer reply{};
     if (Transact(services, slot.handle(), request, 64, reply)) return state.SkipWithError("no fault");
     if (!Transact(services, slot.handle(), request, 64, reply)) return state.SkipWithError("failed");
