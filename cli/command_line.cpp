@@ -87,6 +87,7 @@ class Grammar {
     AddSet();
     AddReset();
     AddBackupAndRestore();
+    AddApply();
     AddHelp();
   }
 
@@ -203,6 +204,23 @@ class Grammar {
     On(restore, [this](const CommandContext& c) { return RestoreCommand(c, restoreFile_); });
   }
 
+  void AddApply() {
+    CLI::App* apply = app_.add_subcommand(
+        "apply",
+        "Bring the controller to the setting FILE wants, whole or in part, and save it; nothing is written "
+        "when it already holds it");
+    apply
+        ->add_option("FILE", applyFile_,
+                     "The setting wanted, as a backup or part of one; - for standard input")
+        ->required();
+    apply->add_flag("--check", apply_.check,
+                    "Only read the controller: exit with 2 when the apply would change it, 0 when not");
+    apply->add_flag("--diff", apply_.diff, "Print each field that differs as: field: old \u2192 new");
+    apply->add_flag("--json", apply_.json,
+                    "Print one JSON object: changed, diff, serial, node, and error and status on failure");
+    On(apply, [this](const CommandContext& c) { return ApplyCommand(c, applyFile_, apply_); });
+  }
+
   void AddHelp() {
     CLI::App* help = app_.add_subcommand("help", "Print this help, or with a command's name, that command's");
     help->add_option("COMMAND", helpTopic_, "The command to describe")
@@ -244,6 +262,8 @@ class Grammar {
   std::map<std::string, std::string> switches_;  // node-based: each value keeps its place
   std::string backupFile_;
   std::string restoreFile_;
+  std::string applyFile_;
+  ApplyOptions apply_;
   std::string helpTopic_;
 };
 

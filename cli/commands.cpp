@@ -4,13 +4,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <sstream>
+#include <streambuf>
 #include <variant>
 
+#include "cli/apply_report.h"
 #include "cli/controller_choice.h"
 #include "cli/interface_list.h"
 #include "cli/setting_text.h"
 #include "cli/setting_words.h"
 #include "cli/settings_document.h"
+#include "control/plan.h"
 #include "control/restore.h"
 #include "device/link.h"
 #include "files/bounded_read.h"
@@ -246,8 +250,9 @@ int OnController(const CommandContext& context, Use use) {
 
 // Runs `use`, which changes the setting, on the controller chosen; on the first found only when it
 // is the only one attached, for a change to the wrong panel is not taken back by running again.
+// `use` is given the controller's node as well.
 template <typename Use>
-int ChangeController(const CommandContext& context, Use use) {
+int ChangeOpenedController(const CommandContext& context, Use use) {
   if (const std::optional<std::vector<AttachedController>> controllers = UnchosenControllers(context)) {
     Say(context) << ChooseOneMessage(*controllers);
     return EX_USAGE;
@@ -255,7 +260,13 @@ int ChangeController(const CommandContext& context, Use use) {
   DeviceSlot slot;
   const std::optional<OpenedController> opened = OpenController(context, slot);
   if (!opened) return EX_UNAVAILABLE;
-  return AsOneSequence(opened->link, use);
+  return AsOneSequence(opened->link, [&](const ControllerLink& link) { return use(link, opened->path); });
+}
+
+template <typename Use>
+int ChangeController(const CommandContext& context, Use use) {
+  return ChangeOpenedController(context,
+                                [&](const ControllerLink& link, const std::string&) { return use(link); });
 }
 
 // `status`, after the line that confirms `change` once the controller has saved it.
@@ -304,15 +315,113 @@ void WarnIfNotRestorable(const CommandContext& context, const std::string& docum
                  << problem->field << ": " << problem->problem << "\n";
 }
 
-int ReportedRestore(const CommandContext& context, const ControllerLink& link,
-                    const SettingOutcome& outcome) {
+// `command`: "restore" or "apply", the command whose several steps stopped.
+int ReportedSteps(const CommandContext& context, const ControllerLink& link, const SettingOutcome& outcome,
+                  const std::string& command) {
   if (outcome.status != SettingStatus::FrameFailed) return Reported(context, link, outcome);
-  Say(context) << "the restore stopped at " << StepName(outcome.failedCommand)
+  Say(context) << "the " << command << " stopped at " << StepName(outcome.failedCommand)
                << ", which the controller did not answer as it\n"
                   "should; nothing was saved. The steps before it, and perhaps this one, were taken: "
-               << UNSAVED_CHANGE_LASTS << "\nCheck its connection and run the restore again.\n";
+               << UNSAVED_CHANGE_LASTS << "\nCheck its connection and run the " << command << " again.\n";
   SayWhatItNowReports(context, link, outcome);
   return EX_IOERR;
+}
+
+// Writes what it is given to two streams: apply's messages go to standard error as every command's
+// do, and are kept for its JSON object and its record.
+class TeeBuffer final : public std::streambuf {
+ public:
+  TeeBuffer(std::ostream& first, std::ostream& second) : first_(first), second_(second) {}
+
+ protected:
+  int overflow(int c) override {
+    if (c != traits_type::eof()) {
+      first_.put(static_cast<char>(c));
+      second_.put(static_cast<char>(c));
+    }
+    return traits_type::not_eof(c);
+  }
+  std::streamsize xsputn(const char* text, std::streamsize count) override {
+    first_.write(text, count);
+    second_.write(text, count);
+    return count;
+  }
+
+ private:
+  std::ostream& first_;
+  std::ostream& second_;
+};
+
+// Once the steps were saved, the controller is asked again: apply succeeds only on what it then
+// reports, not on the echoes.
+int ConfirmReadBack(const CommandContext& context, const ControllerLink& link,
+                    const DesiredSetting& desired) {
+  const ParameterQuery query = QueryParameters(link);
+  if (!query.block) {
+    Say(context)
+        << "the controller saved the change but did not answer the parameter query after it: whether it\n"
+           "holds the setting wanted is not known. Check its connection and run the apply again.\n";
+    return EX_IOERR;
+  }
+  const SettingPlan left = PlanSetting(*query.block, desired);
+  if (left.frames.empty()) return EX_OK;
+  Say(context) << "the controller saved the change, but then reported a setting other than the one wanted:\n";
+  for (const std::string& line : AskedAgainstReported(left.frames, *query.block))
+    context.err << "  " << line << "\n";
+  return EX_IOERR;
+}
+
+int ApplySteps(const CommandContext& context, const ApplyOptions& options, const DesiredSetting& desired,
+               ApplyResult& result) {
+  return ChangeOpenedController(context, [&](const ControllerLink& link, const std::string& node) {
+    result.node = node;
+    result.serial = ReadSerialNumber(link.device);
+    const BlockQuery query = QueryBlock(context, link);
+    if (!query.block) return query.failure;
+    const SettingPlan plan = PlanSetting(*query.block, desired);
+    result.diff = plan.changes;
+    result.changed = !plan.frames.empty();
+    if (!result.changed) return EX_OK;
+    if (options.check) return APPLY_WOULD_CHANGE;
+    const int status = ReportedSteps(context, link, SendAndCommit(link, plan.frames), "apply");
+    return status == EX_OK ? ConfirmReadBack(context, link, desired) : status;
+  });
+}
+
+int ApplyFile(const CommandContext& context, const std::string& file, const ApplyOptions& options,
+              ApplyResult& result) {
+  const std::variant<std::string, int> text = ReadInput(context, file);
+  if (const int* status = std::get_if<int>(&text)) return *status;
+  const std::variant<DesiredSetting, DocumentProblem> read =
+      ReadDesiredSettingsDocument(std::get<std::string>(text));
+  if (const DocumentProblem* problem = std::get_if<DocumentProblem>(&read)) {
+    Say(context) << FileName(file) << ": " << (problem->field.empty() ? "" : problem->field + ": ")
+                 << problem->problem << "\nNothing was sent to the controller.\n";
+    return EX_DATAERR;
+  }
+  return ApplySteps(context, options, std::get<DesiredSetting>(read), result);
+}
+
+bool Succeeded(int status) { return status == EX_OK || status == APPLY_WOULD_CHANGE; }
+
+void PrintApplied(const CommandContext& context, const ApplyOptions& options, const ApplyResult& result) {
+  if (options.json) {
+    context.out << ApplyJson(result) << "\n";
+    return;
+  }
+  if (!Succeeded(result.status)) return;
+  if (options.diff)
+    for (const std::string& line : DiffLines(result.diff)) context.out << line << "\n";
+  if (context.quiet) return;
+  std::string fields;
+  for (const FieldChange& change : result.diff)
+    fields += (fields.empty() ? "" : ", ") + FieldKey(change.field);
+  if (!result.changed)
+    context.out << "apply: the controller already holds this setting; nothing was written\n";
+  else if (options.check)
+    context.out << "apply: would change " << fields << "\n";
+  else
+    context.out << "apply: changed " << fields << " (saved)\n";
 }
 
 }  // namespace
@@ -439,8 +548,37 @@ int RestoreCommand(const CommandContext& context, const std::string& file) {
     return EX_DATAERR;
   }
   return ChangeController(context, [&](const ControllerLink& link) {
-    return Confirmed(context,
-                     ReportedRestore(context, link, RestoreSetting(link, std::get<ControllerSetting>(read))),
-                     "restore: the setting in " + FileName(file));
+    return Confirmed(
+        context,
+        ReportedSteps(context, link, RestoreSetting(link, std::get<ControllerSetting>(read)), "restore"),
+        "restore: the setting in " + FileName(file));
   });
+}
+
+int ApplyCommand(const CommandContext& context, const std::string& file, const ApplyOptions& options) {
+  std::ostringstream told;
+  TeeBuffer tee(context.err, told);
+  std::ostream err(&tee);
+  // The link's own messages (a transfer's failure and its reason) belong to the record too.
+  LinkServices services = context.services;
+  services.showMessage = [&context, &told](const std::string& text, MessageIcon icon) {
+    if (context.services.showMessage) context.services.showMessage(text, icon);
+    told << PROGRAM_NAME << ": " << text << "\n";
+  };
+  services.explainFailure = [&context, &told](const std::string& detail) {
+    if (context.services.explainFailure) context.services.explainFailure(detail);
+    told << PROGRAM_NAME << ": " << detail << "\n";
+  };
+  const CommandContext telling{services,       context.backend,       context.in,    context.out,        err,
+                               context.choice, context.inspectAccess, context.quiet, context.recordApply};
+  ApplyResult result;
+  result.status = ApplyFile(telling, file, options, result);
+  if (!Succeeded(result.status)) {
+    result.error = WithoutProgramName(told.str(), PROGRAM_NAME);
+    // Every failure is told before it is returned; this only keeps the field from being empty.
+    if (result.error.empty()) result.error = "failed with exit status " + std::to_string(result.status);
+  }
+  PrintApplied(context, options, result);
+  if (context.recordApply) context.recordApply(result);
+  return result.status;
 }

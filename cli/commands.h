@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli/apply_report.h"
 #include "control/settings.h"
 #include "device/hid_transport.h"
 #include "device/link.h"
@@ -35,6 +36,8 @@ struct CommandContext {
   AccessInspector inspectAccess = {};
   // Nothing on success: no confirmation of a change, no note of the controller read.
   bool quiet = false;
+  // Where each apply's outcome is kept besides its output (see apply_journal.h); unset, nowhere.
+  std::function<void(const ApplyResult&)> recordApply = {};
 };
 
 // The name that stands for standard input or output in place of a file.
@@ -60,3 +63,18 @@ int ResetCommand(const CommandContext& context);
 int BackupCommand(const CommandContext& context, const std::string& file);
 // The whole file is checked before anything is sent: a bad one sends nothing and gives EX_DATAERR.
 int RestoreCommand(const CommandContext& context, const std::string& file);
+
+// `apply --check`'s status when the controller holds a setting other than the one wanted.
+constexpr int APPLY_WOULD_CHANGE = 2;
+
+struct ApplyOptions {
+  bool check = false;  // only the query goes out
+  bool diff = false;   // each field that differs, as "field: old → new"
+  bool json = false;   // one object on standard output (see ApplyJson), failures included
+};
+
+// Brings the controller to the setting `file` wants, whole or in part, with the fewest steps and one
+// save, then reads it back to confirm. Nothing differing, nothing is written, not even a save. The
+// file is checked first: a bad one sends nothing and gives EX_DATAERR. Like any change, it is not
+// sent while several controllers are attached and none is chosen.
+int ApplyCommand(const CommandContext& context, const std::string& file, const ApplyOptions& options);

@@ -61,29 +61,37 @@ std::string Described(const Json& value) {
   return std::string(value.is_array() || value.is_object() ? "an " : "a ") + value.type_name();
 }
 
-const Json& Field(const Json& object, const std::string& parent, const char* key) {
+// A whole document gives every field; a desired one only those it wants, by the same rules.
+enum class Presence { Required, Optional };
+
+// The field, or none when it may be left out and is.
+const Json* Field(const Json& object, const std::string& parent, const char* key,
+                  Presence presence = Presence::Required) {
   const auto found = object.find(key);
-  if (found == object.end()) throw DocumentProblem{FieldName(parent, key), "missing"};
-  return *found;
+  if (found != object.end()) return &*found;
+  if (presence == Presence::Optional) return nullptr;
+  throw DocumentProblem{FieldName(parent, key), "missing"};
 }
 
 // A whole number from 0 to the largest that T holds.
 template <typename T>
-T Number(const Json& object, const std::string& parent, const char* key) {
-  const Json& value = Field(object, parent, key);
+std::optional<T> Number(const Json& object, const std::string& parent, const char* key, Presence presence) {
+  const Json* value = Field(object, parent, key, presence);
+  if (!value) return std::nullopt;
   constexpr std::uint64_t max = std::numeric_limits<T>::max();
   const std::string range = "a whole number from 0 to " + std::to_string(max);
-  if (!value.is_number_integer())
-    throw DocumentProblem{FieldName(parent, key), "must be " + range + ", not " + Described(value)};
-  if (!value.is_number_unsigned() || value.get<std::uint64_t>() > max)
-    throw DocumentProblem{FieldName(parent, key), value.dump() + " is out of range: it must be " + range};
-  return static_cast<T>(value.get<std::uint64_t>());
+  if (!value->is_number_integer())
+    throw DocumentProblem{FieldName(parent, key), "must be " + range + ", not " + Described(*value)};
+  if (!value->is_number_unsigned() || value->get<std::uint64_t>() > max)
+    throw DocumentProblem{FieldName(parent, key), value->dump() + " is out of range: it must be " + range};
+  return static_cast<T>(value->get<std::uint64_t>());
 }
 
-const Json& Object(const Json& object, const std::string& parent, const char* key) {
-  const Json& value = Field(object, parent, key);
-  if (!value.is_object())
-    throw DocumentProblem{FieldName(parent, key), "must be an object, not " + Described(value)};
+const Json* Object(const Json& object, const std::string& parent, const char* key,
+                   Presence presence = Presence::Required) {
+  const Json* value = Field(object, parent, key, presence);
+  if (value && !value->is_object())
+    throw DocumentProblem{FieldName(parent, key), "must be an object, not " + Described(*value)};
   return value;
 }
 
@@ -95,60 +103,77 @@ void OnlyKnownFields(const Json& object, const std::string& parent,
   }
 }
 
-void CheckFormat(const Json& document) {
-  const Json& format = Field(document, "", "format");
-  if (!format.is_string() || format.get<std::string>() != SETTINGS_FORMAT)
-    throw DocumentProblem{"format", "must be \"" + std::string(SETTINGS_FORMAT) + "\", not " + format.dump()};
+void CheckFormat(const Json& document, Presence presence) {
+  const Json* format = Field(document, "", "format", presence);
+  if (format && (!format->is_string() || format->get<std::string>() != SETTINGS_FORMAT))
+    throw DocumentProblem{"format",
+                          "must be \"" + std::string(SETTINGS_FORMAT) + "\", not " + format->dump()};
 }
 
-void CheckSerial(const Json& document) {
-  const Json& serial = Field(document, "", "serial");
-  if (!serial.is_string()) throw DocumentProblem{"serial", "must be text, not " + Described(serial)};
+void CheckSerial(const Json& document, Presence presence) {
+  const Json* serial = Field(document, "", "serial", presence);
+  if (serial && !serial->is_string())
+    throw DocumentProblem{"serial", "must be text, not " + Described(*serial)};
 }
 
-AxisSetting ReadAxis(const Json& document, const char* key) {
-  const Json& axis = Object(document, "", key);
-  AxisSetting setting;
-  setting.scale = Number<std::uint16_t>(axis, key, "scale");
-  setting.offset = Number<std::uint16_t>(axis, key, "offset");
-  setting.mirror = Number<std::uint8_t>(axis, key, "mirror");
-  OnlyKnownFields(axis, key, {"scale", "offset", "mirror"});
+DesiredAxis ReadAxis(const Json& document, const char* key, Presence presence) {
+  const Json* axis = Object(document, "", key, presence);
+  if (!axis) return {};
+  DesiredAxis setting;
+  setting.scale = Number<std::uint16_t>(*axis, key, "scale", presence);
+  setting.offset = Number<std::uint16_t>(*axis, key, "offset", presence);
+  setting.mirror = Number<std::uint8_t>(*axis, key, "mirror", presence);
+  OnlyKnownFields(*axis, key, {"scale", "offset", "mirror"});
   return setting;
 }
 
-// A readable object is only ever read to be checked: restore sends the words, so one that says
-// otherwise was edited in the hope of a change that would not happen.
-void CheckReadable(const Json& document, const ControllerSetting& setting) {
-  const auto found = document.find("readable");
-  if (found == document.end()) return;
-  const Json& readable = Object(document, "", "readable");
+// A readable object is only ever read to be checked: restore and apply send the words, so one that
+// says otherwise was edited in the hope of a change that would not happen.
+void CheckReadable(const Json& document, const DesiredSetting& setting) {
+  const Json* readable = Object(document, "", "readable", Presence::Optional);
+  if (!readable) return;
+  if (!setting.touchMode || !setting.rightClickCode || !setting.swapXY || !setting.x.mirror ||
+      !setting.y.mirror)
+    throw DocumentProblem{
+        "readable",
+        "is checked against the words it reads: give touch_mode, right_click_code, swap_xy, "
+        "x.mirror and y.mirror with it, or leave it out"};
   const Json expected = Readable(
-      {setting.touchMode, setting.rightClickCode, setting.swapXY, setting.x.mirror, setting.y.mirror});
+      {*setting.touchMode, *setting.rightClickCode, *setting.swapXY, *setting.x.mirror, *setting.y.mirror});
   for (const auto& [key, value] : expected.items()) {
-    const Json& given = Field(readable, "readable", key.c_str());
+    const Json& given = *Field(*readable, "readable", key.c_str());
     if (given != value)
       throw DocumentProblem{FieldName("readable", key),
                             given.dump() + " does not agree with the words, which read " + value.dump() +
                                 ". Restore puts back the words: change those, or leave readable out"};
   }
-  OnlyKnownFields(readable, "readable",
+  OnlyKnownFields(*readable, "readable",
                   {"touch_mode", "right_click", "right_click_delay", "mirror_x", "mirror_y", "swap_xy"});
 }
 
-ControllerSetting ReadSetting(const Json& document) {
+DesiredSetting ReadSetting(const Json& document, Presence presence) {
   if (!document.is_object()) throw DocumentProblem{"", "not a JSON object"};
-  CheckFormat(document);
-  CheckSerial(document);
-  ControllerSetting setting;
-  setting.touchMode = Number<std::uint8_t>(document, "", "touch_mode");
-  setting.rightClickCode = Number<std::uint8_t>(document, "", "right_click_code");
-  setting.swapXY = Number<std::uint8_t>(document, "", "swap_xy");
-  setting.x = ReadAxis(document, "x");
-  setting.y = ReadAxis(document, "y");
+  CheckFormat(document, presence);
+  CheckSerial(document, presence);
+  DesiredSetting setting;
+  setting.touchMode = Number<std::uint8_t>(document, "", "touch_mode", presence);
+  setting.rightClickCode = Number<std::uint8_t>(document, "", "right_click_code", presence);
+  setting.swapXY = Number<std::uint8_t>(document, "", "swap_xy", presence);
+  setting.x = ReadAxis(document, "x", presence);
+  setting.y = ReadAxis(document, "y", presence);
   CheckReadable(document, setting);
   OnlyKnownFields(document, "",
                   {"format", "serial", "touch_mode", "right_click_code", "swap_xy", "x", "y", "readable"});
   return setting;
+}
+
+// Every field is there once the required reading is over.
+ControllerSetting Whole(const DesiredSetting& read) {
+  return {*read.touchMode,
+          *read.rightClickCode,
+          *read.swapXY,
+          {*read.x.scale, *read.x.offset, *read.x.mirror},
+          {*read.y.scale, *read.y.offset, *read.y.mirror}};
 }
 
 // The library's own words, without its exception's id ("[json.exception.parse_error.101] ").
@@ -219,12 +244,15 @@ std::string InfoDocument(const std::string& serial, const ParameterBlock& block)
   return document.dump(2);
 }
 
-std::variant<ControllerSetting, DocumentProblem> ReadSettingsDocument(std::string_view text) {
+namespace {
+
+// Whatever the library throws, a number beyond a double as much as a syntax error, is a document
+// that cannot be used; none of it may end the program.
+template <typename Setting, typename Read>
+std::variant<Setting, DocumentProblem> ReadDocument(std::string_view text, Read read) {
   if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return DocumentProblem{"", "empty"};
-  // Whatever the library throws, a number beyond a double as much as a syntax error, is a document
-  // that cannot be restored; none of it may end the program.
   try {
-    return ReadSetting(Json::parse(text, UniqueKeys()));
+    return read(Json::parse(text, UniqueKeys()));
   } catch (const Json::parse_error& error) {
     return DocumentProblem{"", "not JSON: " + LibraryWords(error)};
   } catch (const Json::exception& error) {
@@ -232,4 +260,40 @@ std::variant<ControllerSetting, DocumentProblem> ReadSettingsDocument(std::strin
   } catch (const DocumentProblem& problem) {
     return problem;
   }
+}
+
+}  // namespace
+
+std::variant<ControllerSetting, DocumentProblem> ReadSettingsDocument(std::string_view text) {
+  return ReadDocument<ControllerSetting>(
+      text, [](const Json& document) { return Whole(ReadSetting(document, Presence::Required)); });
+}
+
+std::variant<DesiredSetting, DocumentProblem> ReadDesiredSettingsDocument(std::string_view text) {
+  return ReadDocument<DesiredSetting>(
+      text, [](const Json& document) { return ReadSetting(document, Presence::Optional); });
+}
+
+std::string FieldKey(SettingField field) {
+  switch (field) {
+    case SettingField::TouchMode:
+      return "touch_mode";
+    case SettingField::RightClickCode:
+      return "right_click_code";
+    case SettingField::SwapXY:
+      return "swap_xy";
+    case SettingField::XScale:
+      return "x.scale";
+    case SettingField::XOffset:
+      return "x.offset";
+    case SettingField::XMirror:
+      return "x.mirror";
+    case SettingField::YScale:
+      return "y.scale";
+    case SettingField::YOffset:
+      return "y.offset";
+    case SettingField::YMirror:
+      return "y.mirror";
+  }
+  return "";
 }

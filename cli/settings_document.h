@@ -10,6 +10,7 @@
 #include <string_view>
 #include <variant>
 
+#include "control/plan.h"
 #include "control/restore.h"
 #include "device/protocol.h"
 
@@ -41,3 +42,11 @@ struct DocumentProblem {
 // so that a misspelt one is not silently left out. A "readable" object, as `info --json` prints it,
 // is taken when it agrees with the words and refused when it does not: only the words are sent.
 std::variant<ControllerSetting, DocumentProblem> ReadSettingsDocument(std::string_view text);
+
+// The setting a document wants, whole or in part: what `apply` reads. Every field it gives follows
+// the rules above, and the format and serial number are checked when given; only the fields given
+// are wanted, down to one field of an axis. A readable object goes only with the words it reads.
+std::variant<DesiredSetting, DocumentProblem> ReadDesiredSettingsDocument(std::string_view text);
+
+// The field's name as the document spells it and DocumentProblem names it: "touch_mode", "x.scale".
+std::string FieldKey(SettingField field);

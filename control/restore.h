@@ -23,6 +23,13 @@ struct ControllerSetting {
   AxisSetting x, y;
 };
 
+// The frame that puts each field back as the setting carries it; restore and apply send the same.
+ReportBuffer TouchModeFrame(std::uint8_t touchMode);
+// A code of 0 goes out as right click off, the controller's own command for it.
+ReportBuffer RightClickFrame(std::uint8_t code);
+ReportBuffer SwapFrame(std::uint8_t swapXY);
+ReportBuffer AxisFrame(Axis axis, const AxisSetting& setting);
+
 // Sends touch mode, right click, swap, X and Y calibration, in this order, then the save. Stops at
 // the first frame that is not taken, before the save: the controller keeps the setting it had
 // retained, and `failedCommand` says which step it was.
