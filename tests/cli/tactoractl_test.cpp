@@ -1297,3 +1297,263 @@ TEST_F(ChoosingByPath, ALinkOrARelativePathChoosesTheNodeItLeadsTo) {
 }
 
 }  // namespace
+
+namespace {
+
+// What apply sends for one document wanted of a controller holding RESTORABLE_ON.
+struct ApplyCase {
+  const char* name;
+  std::string document;
+  std::vector<std::string> frames;
+};
+
+class Apply : public Tactoractl, public testing::WithParamInterface<ApplyCase> {};
+
+// After a save, the query again: apply trusts what the controller then reports, not the echoes.
+TEST_P(Apply, SendsOnlyTheStepsThatDifferWithOneSaveThenReadsBack) {
+  controller->SetParameters(RESTORABLE_ON);
+  EXPECT_EQ(Run({"apply", "-"}, GetParam().document), EX_OK) << err();
+  EXPECT_EQ(Frames(), GetParam().frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, Apply,
+    testing::Values(
+        // Nothing differs: not even a save, for the controller's flash wears with each.
+        ApplyCase{"TheWholeSettingAlreadyHeld",
+                  R"({"format": "tactora-settings/1", "serial": "another one", "touch_mode": 1,
+                      "right_click_code": 110, "swap_xy": 0, "x": {"scale": 2048, "offset": 65520, "mirror": 1},
+                      "y": {"scale": 2457, "offset": 300, "mirror": 0}})",
+                  {QUERY}},
+        ApplyCase{"APartAlreadyHeld", R"({"swap_xy": 0, "y": {"offset": 300}})", {QUERY}},
+        ApplyCase{"NothingWanted", "{}", {QUERY}},
+        ApplyCase{"TouchMode", R"({"touch_mode": 2})", {QUERY, "5A 37 00 02 00 00 00 93 /33", SAVE, QUERY}},
+        ApplyCase{"RightClickOff",
+                  R"({"right_click_code": 0})",
+                  {QUERY, "5A 72 00 00 00 00 00 CC /33", SAVE, QUERY}},
+        ApplyCase{"RightClickDelay",
+                  R"({"right_click_code": 130})",
+                  {QUERY, "5A 52 00 82 00 00 00 2E /33", SAVE, QUERY}},
+        ApplyCase{"Swap", R"({"swap_xy": 1})", {QUERY, "5A 58 00 01 00 00 00 B3 /33", SAVE, QUERY}},
+        // The rest of the axis goes back as the controller holds it.
+        ApplyCase{"MirrorX", R"({"x": {"mirror": 0}})", {QUERY, "5A 53 08 00 FF F0 00 A4 /33", SAVE, QUERY}},
+        ApplyCase{"ScaleY", R"({"y": {"scale": 2048}})", {QUERY, "5A 73 08 00 01 2C 00 02 /33", SAVE, QUERY}},
+        // Only the fields that differ among those given, in restore's order, with one save.
+        ApplyCase{"APartWithTwoDifferences",
+                  R"({"y": {"offset": 0, "mirror": 0}, "swap_xy": 0, "touch_mode": 0})",
+                  {QUERY, "5A 37 00 00 00 00 00 91 /33", "5A 73 09 99 00 00 00 6F /33", SAVE, QUERY}}),
+    CaseName());
+
+TEST_F(Tactoractl, ApplyLeavesTheControllerHoldingWhatWasWantedAndSaysWhatChanged) {
+  controller->SetParameters(RESTORABLE_ON);
+  ASSERT_EQ(Run({"apply", "--diff", "-"}, R"({"touch_mode": 2, "x": {"scale": 4096}})"), EX_OK) << err();
+  EXPECT_EQ(
+      out(),
+      "touch_mode: 1 \u2192 2\nx.scale: 2048 \u2192 4096\napply: changed touch_mode, x.scale (saved)\n");
+  EXPECT_EQ(controller->saved().touchMode, TOUCH_MODE_AUTO);
+  EXPECT_EQ(controller->saved().xScale, 4096);
+  EXPECT_EQ(controller->saved().xOffset, 0xFFF0);
+
+  controller->ClearFrames();
+  ASSERT_EQ(Run({"apply", "-"}, R"({"touch_mode": 2, "x": {"scale": 4096}})"), EX_OK) << err();
+  EXPECT_EQ(out(), "apply: the controller already holds this setting; nothing was written\n");
+  EXPECT_EQ(Frames(), std::vector<std::string>{QUERY});
+}
+
+struct CheckCase {
+  const char* name;
+  std::string document;
+  int status;
+  std::string out;
+};
+
+class ApplyCheck : public Tactoractl, public testing::WithParamInterface<CheckCase> {};
+
+TEST_P(ApplyCheck, SendsOnlyTheQueryAndTellsByItsStatus) {
+  controller->SetParameters(RESTORABLE_ON);
+  EXPECT_EQ(Run({"apply", "--check", "--diff", "-"}, GetParam().document), GetParam().status) << err();
+  EXPECT_EQ(out(), GetParam().out);
+  EXPECT_EQ(Frames(), std::vector<std::string>{QUERY});
+  EXPECT_EQ(EncodeParameterBlock(controller->current()), EncodeParameterBlock(RESTORABLE_ON));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, ApplyCheck,
+    testing::Values(CheckCase{"WouldChange", R"({"swap_xy": 1, "right_click_code": 0})", APPLY_WOULD_CHANGE,
+                              "right_click_code: 110 \u2192 0\nswap_xy: 0 \u2192 1\n"
+                              "apply: would change right_click_code, swap_xy\n"},
+                    CheckCase{"AlreadyHeld", R"({"swap_xy": 0})", EX_OK,
+                              "apply: the controller already holds this setting; nothing was written\n"}),
+    CaseName());
+
+struct BadDesiredCase {
+  const char* name;
+  std::string document;
+  std::string problem;
+};
+
+class ApplyRefuses : public Tactoractl, public testing::WithParamInterface<BadDesiredCase> {};
+
+// As restore refuses a field, apply does, before anything goes out: the rules are the same.
+TEST_P(ApplyRefuses, ABadDocumentBeforeAnythingIsSent) {
+  EXPECT_EQ(Run({"apply", "-"}, GetParam().document), EX_DATAERR);
+  EXPECT_EQ(err(),
+            "tactoractl: standard input: " + GetParam().problem + "\nNothing was sent to the controller.\n");
+  EXPECT_EQ(Frames(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, ApplyRefuses,
+    testing::Values(
+        BadDesiredCase{"AnUnknownField", R"({"touch-mode": 1})",
+                       "touch-mode: not a field of tactora-settings/1"},
+        BadDesiredCase{"AnUnknownAxisField", R"({"x": {"mirrored": 1}})",
+                       "x.mirrored: not a field of tactora-settings/1"},
+        BadDesiredCase{"OutOfRange", R"({"y": {"scale": 65536}})",
+                       "y.scale: 65536 is out of range: it must be a whole number from 0 to 65535"},
+        BadDesiredCase{"NotANumber", R"({"swap_xy": true})",
+                       "swap_xy: must be a whole number from 0 to 255, not a boolean"},
+        BadDesiredCase{"AnotherFormat", R"({"format": "tactora-settings/2"})",
+                       R"(format: must be "tactora-settings/1", not "tactora-settings/2")"},
+        BadDesiredCase{"AnAxisThatIsNoObject", R"({"x": 1})", "x: must be an object, not 1"},
+        BadDesiredCase{"AFieldGivenTwice", R"({"swap_xy": 1, "swap_xy": 0})", "swap_xy: given twice"},
+        BadDesiredCase{"ReadableWithoutItsWords", R"({"swap_xy": 1, "readable": {"swap_xy": true}})",
+                       "readable: is checked against the words it reads: give touch_mode, right_click_code, "
+                       "swap_xy, x.mirror and y.mirror with it, or leave it out"},
+        BadDesiredCase{"Empty", " \n", "empty"}),
+    CaseName());
+
+TEST_F(Tactoractl, AnApplyThatStopsPartWaySavesNothingAndSaysWhereItStopped) {
+  controller->SetParameters(RESTORABLE_ON);
+  controller->InjectFault(CMD_SET_SWAP_XY, {FaultKind::ReadTimeout});
+  EXPECT_EQ(Run({"apply", "-"}, R"({"touch_mode": 2, "swap_xy": 1})"), EX_IOERR);
+  EXPECT_NE(
+      err().find("the apply stopped at the axis swap (command 0x58), which the controller did not answer "
+                 "as it\nshould; nothing was saved"),
+      std::string::npos)
+      << err();
+  for (const std::string& frame : Frames()) EXPECT_NE(frame, SAVE);
+  EXPECT_EQ(EncodeParameterBlock(controller->saved()), EncodeParameterBlock(RESTORABLE_ON));
+  EXPECT_EQ(out(), "");
+}
+
+// A controller whose firmware takes the touch-mode frame, echoes it, and keeps mouse mode whatever
+// was asked: the echoes are all good, only the read-back shows it.
+class MouseOnlyBackend final : public HidBackend {
+ public:
+  explicit MouseOnlyBackend(HidBackend& backend) : backend_(backend) {}
+  std::unique_ptr<HidInterfaceList> Enumerate() override { return backend_.Enumerate(); }
+  OpenOutcome Open(const std::string& path) override {
+    OpenOutcome opened = backend_.Open(path);
+    if (opened.connection) opened.connection = std::make_unique<MouseOnly>(std::move(opened.connection));
+    return opened;
+  }
+
+ private:
+  class MouseOnly final : public HidConnection {
+   public:
+    explicit MouseOnly(std::unique_ptr<HidConnection> inner) : inner_(std::move(inner)) {}
+    std::optional<HidAttributes> Attributes() override { return inner_->Attributes(); }
+    std::optional<HidCaps> Capabilities() override { return inner_->Capabilities(); }
+    std::optional<std::u16string> SerialNumber() override { return inner_->SerialNumber(); }
+    WriteOutcome Write(std::span<const std::uint8_t> data, std::chrono::milliseconds wait) override {
+      std::vector<std::uint8_t> kept(data.begin(), data.end());
+      // The frame's eight bytes, its checksum with them.
+      if (kept.size() >= 8 && kept[1] == CMD_SET_TOUCH_MODE) std::copy_n(MOUSE_MODE.begin(), 8, kept.begin());
+      return inner_->Write(kept, wait);
+    }
+    ReadOutcome Read(std::span<std::uint8_t> buffer, std::chrono::milliseconds wait) override {
+      return inner_->Read(buffer, wait);
+    }
+
+   private:
+    const ReportBuffer MOUSE_MODE = BuildCommandPacket(CMD_SET_TOUCH_MODE, 0, TOUCH_MODE_MOUSE);
+    std::unique_ptr<HidConnection> inner_;
+  };
+  HidBackend& backend_;
+};
+
+TEST_F(Tactoractl, AnApplyTheControllerDoesNotHoldAfterItsSaveFails) {
+  controller->SetParameters(RESTORABLE_ON);
+  std::istringstream in(R"({"touch_mode": 2})");
+  std::ostringstream out, err;
+  const CliEnvironment environment{in, out, err, clock,
+                                   [this] { return std::make_unique<MouseOnlyBackend>(backend); }};
+  EXPECT_EQ(RunTactoractl({"tactoractl", "apply", "--json", "-"}, environment), EX_IOERR);
+  const Json printed = Json::parse(out.str());
+  EXPECT_EQ(printed.at("status"), EX_IOERR);
+  EXPECT_EQ(printed.at("error"),
+            "the controller saved the change, but then reported a setting other than the one wanted:\n"
+            "  Touch mode: Mouse (asked: Auto)");
+  EXPECT_NE(err.str().find("tactoractl: the controller saved the change, but then reported"),
+            std::string::npos)
+      << err.str();
+}
+
+struct JsonCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string document;
+  int status;
+  Json printed;
+};
+
+class ApplyJsonContract : public Tactoractl, public testing::WithParamInterface<JsonCase> {};
+
+// What the Ansible module and other scripts read: one object on standard output, failures included.
+TEST_P(ApplyJsonContract, IsOneObjectOnStandardOutput) {
+  controller->SetParameters(RESTORABLE_ON);
+  std::vector<std::string> arguments = {"apply", "--json"};
+  arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+  EXPECT_EQ(Run(arguments, GetParam().document), GetParam().status) << err();
+  EXPECT_EQ(Json::parse(out()), GetParam().printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, ApplyJsonContract,
+    testing::Values(
+        JsonCase{"Changed",
+                 {"-"},
+                 R"({"swap_xy": 1})",
+                 EX_OK,
+                 {{"changed", true},
+                  {"diff", {{"swap_xy", {{"old", 0}, {"new", 1}}}}},
+                  {"serial", "TC-4070-000123"},
+                  {"node", "sim:0"}}},
+        JsonCase{
+            "Unchanged",
+            {"-"},
+            R"({"swap_xy": 0})",
+            EX_OK,
+            {{"changed", false}, {"diff", Json::object()}, {"serial", "TC-4070-000123"}, {"node", "sim:0"}}},
+        JsonCase{"WouldChange",
+                 {"--check", "-"},
+                 R"({"touch_mode": 0})",
+                 APPLY_WOULD_CHANGE,
+                 {{"changed", true},
+                  {"diff", {{"touch_mode", {{"old", 1}, {"new", 0}}}}},
+                  {"serial", "TC-4070-000123"},
+                  {"node", "sim:0"}}},
+        JsonCase{
+            "ABadDocument",
+            {"-"},
+            R"({"swap": 1})",
+            EX_DATAERR,
+            {{"changed", false},
+             {"diff", Json::object()},
+             {"serial", nullptr},
+             {"node", nullptr},
+             {"error",
+              "standard input: swap: not a field of tactora-settings/1\nNothing was sent to the controller."},
+             {"status", EX_DATAERR}}}),
+    CaseName());
+
+TEST_F(Tactoractl, ApplyRefusesToGuessAmongSeveralControllers) {
+  auto second = std::make_shared<SimController>(WithOutputReportLength(THIRTY_THREE_BYTES), clock);
+  backend.Add(SimInterface::For(second));
+  EXPECT_EQ(Run({"apply", "-"}, R"({"swap_xy": 1})"), EX_USAGE);
+  EXPECT_EQ(Frames(), std::vector<std::string>{});
+  EXPECT_TRUE(second->frames().empty());
+}
+
+}  // namespace
