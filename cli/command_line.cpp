@@ -312,9 +312,10 @@ int Run(const Request& request, const CliEnvironment& environment) {
   const LinkServices services{
       &environment.clock, [&environment](const std::string& text, MessageIcon) { Tell(environment, text); },
       [&environment](const std::string& detail) { Tell(environment, detail); }};
-  const int status = request.command(
-      {services, traced ? *traced : controllers.backend(), environment.in, environment.out, environment.err,
-       ChoiceOf(request), controllers.demo ? AccessInspector() : environment.inspectAccess, request.quiet});
+  const int status = request.command({services, traced ? *traced : controllers.backend(), environment.in,
+                                      environment.out, environment.err, ChoiceOf(request),
+                                      controllers.demo ? AccessInspector() : environment.inspectAccess,
+                                      request.quiet, environment.recordApply});
   return status == EX_OK && stateLost ? EX_IOERR : status;
 }
 

@@ -23,6 +23,8 @@ struct CliEnvironment {
   std::function<std::unique_ptr<HidBackend>()> systemBackend;
   // What a node this user may not open shows of the reason; unset, the messages give the general fix.
   AccessInspector inspectAccess = {};
+  // Where each apply's outcome is kept besides its output (see apply_journal.h); unset, nowhere.
+  std::function<void(const ApplyResult&)> recordApply = {};
 };
 
 // Runs the command that `arguments` (the program's name first) give and returns the exit status,

@@ -1,6 +1,8 @@
+#include <cstdlib>
 #include <iostream>
 
 #include "cli/command_line.h"
+#include "cli/system_journal.h"
 #include "device/linux/access_diagnosis.h"
 #include "device/linux/hidraw_backend.h"
 
@@ -11,10 +13,20 @@ std::optional<std::string> WhyRefused(const std::string& node) {
   return facts ? AccessAdvice(node, *facts) : std::nullopt;
 }
 
+std::optional<std::string> Variable(const std::string& name) {
+  const char* value = std::getenv(name.c_str());
+  return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const CliEnvironment environment{
-      std::cin, std::cout, std::cerr, SystemClock(), [] { return MakeHidrawBackend(); }, WhyRefused};
+  const CliEnvironment environment{std::cin,
+                                   std::cout,
+                                   std::cerr,
+                                   SystemClock(),
+                                   [] { return MakeHidrawBackend(); },
+                                   WhyRefused,
+                                   ApplyRecorder(Variable, SendToSystemJournal)};
   return RunTactoractl({argv, argv + argc}, environment);
 }

@@ -29,6 +29,8 @@ expected=(
   /usr/bin/tactora
   /usr/bin/tactoractl
   /usr/lib/udev/rules.d/70-tactora.rules
+  /usr/lib/udev/rules.d/71-tactora-apply.rules
+  "/lib/systemd/system/tactora-apply@.service"
   "/usr/share/applications/$app_id.desktop"
   "/usr/share/metainfo/$app_id.metainfo.xml"
   "/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
@@ -54,6 +56,18 @@ done
 
 desktop-file-validate "/usr/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml"
+
+# The unit that applies the site's setting, as systemd loads it for one node; the site file is
+# absent by default, so nothing runs until a site puts one there.
+systemd-analyze verify "/lib/systemd/system/tactora-apply@hidraw0.service"
+[ ! -e /etc/tactora/settings.json ] || fail "the package put a site file in /etc/tactora"
+# Debian 12's udevadm has no verify: each rule line starts the unit for one of the controller's ids.
+apply_rules=/usr/lib/udev/rules.d/71-tactora-apply.rules
+for product in $(sed -n 's/.*ATTRS{idProduct}=="\([0-9a-f]*\)".*/\1/p' /usr/lib/udev/rules.d/70-tactora.rules); do
+  grep -q "ATTRS{idProduct}==\"$product\", TAG+=\"systemd\", ENV{SYSTEMD_WANTS}+=\"tactora-apply@%k.service\"" \
+    "$apply_rules" || fail "$apply_rules does not start the unit for product $product"
+done
+if udevadm verify --help >/dev/null 2>&1; then udevadm verify "$apply_rules"; fi
 
 # The programs as a user starts them: on the PATH, with no display for Tactora's --version.
 env -u DISPLAY -u WAYLAND_DISPLAY tactora --version

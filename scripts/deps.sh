@@ -9,6 +9,8 @@ set -euo pipefail
 run=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libudev-dev
+  # tactoractl apply's record in the journal, when systemd runs it.
+  libsystemd-dev
   nlohmann-json3-dev libcli11-dev
   # The dialog font's first choice; the layout scales with whichever font is found.
   fonts-liberation2
@@ -24,10 +26,14 @@ test=(
   # The window tests ask the X server itself where the window manager put a window.
   libxcb1-dev
   clang libclang-rt-14-dev
+  # The Ansible module's test runs a playbook against localhost.
+  ansible-core
 )
 package=(
   scdoc dpkg-dev file bash-completion
   lintian desktop-file-utils appstream
+  # systemd-analyze verify checks the unit that applies the site's setting.
+  systemd
 )
 
 case "${1:-}" in
