@@ -4,7 +4,7 @@
 _tactoractl() {
   local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
   local options="--demo --demo-state --trace --quiet --serial --device --help --version"
-  local commands="list info set reset backup restore help"
+  local commands="list info set reset backup restore apply help"
   case $prev in
     --demo-state)
       compopt -o filenames 2>/dev/null
@@ -38,6 +38,17 @@ _tactoractl() {
     "set touch-mode") candidates="mouse touch-screen auto" ;;
     "set right-click" | "set mirror-x" | "set mirror-y" | "set swap") candidates="on off" ;;
     "set right-click on") candidates="--delay" ;;
+    apply)
+      # The setting wanted: a file, or - for standard input; and how to report it.
+      compopt -o filenames 2>/dev/null
+      if [[ $cur == -* ]]; then
+        mapfile -t COMPREPLY < <(compgen -W "--check --diff --json - $options" -- "$cur")
+      else
+        mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+      fi
+      return
+      ;;
+    "apply "*) candidates="--check --diff --json" ;;
     backup | restore)
       # A file, or - for standard output or input.
       compopt -o filenames 2>/dev/null
