@@ -34,11 +34,20 @@ class PanelCalibrationAccess final : public CalibrationPanel {
 }  // namespace
 
 void CTactoraDlg::OnCalibration() {
-  // One sequence from right click off to the final save: another program's request in the middle
-  // would land while the controller is in calibration mode, or undo the result.
-  const SequenceGuard held(m_services, device());
-  if (!held.held()) return ShowBusy();
-  if (m_bRightClick && !Request(BuildCommandPacket(CMD_DISABLE_RIGHT_CLICK))) return;
+  {
+    // One sequence from right click off to the final save: another program's request in the middle
+    // would land while the controller is in calibration mode, or undo the result.
+    const SequenceGuard held(m_services, device());
+    if (!held.held()) return ShowBusy();
+    if (!CalibrateAndCommit()) return;
+  }
+  // Outside the sequence: a controller unplugged and found again during the run has a new handle,
+  // which the sequence's lock, taken through the old one, would keep waiting.
+  RefreshFromDevice();
+}
+
+bool CTactoraDlg::CalibrateAndCommit() {
+  if (m_bRightClick && !Request(BuildCommandPacket(CMD_DISABLE_RIGHT_CLICK))) return false;
   {
     PanelCalibrationAccess access(*this);
     CCalibrationDlg dlg(access, this);
@@ -49,7 +58,7 @@ void CTactoraDlg::OnCalibration() {
   // The member, not the check box: the user cannot have changed it while the dialog ran.
   if (m_bRightClick && !Request(BuildCommandPacket(CMD_SET_RIGHT_CLICK, 0,
                                                    DelayCodeFromPosition(m_sliderDelay->sliderPosition()))))
-    return;
+    return false;
   SendSaveCommand(m_services, device());
-  RefreshFromDevice();
+  return true;
 }

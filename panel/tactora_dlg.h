@@ -102,6 +102,9 @@ class CTactoraDlg : public QDialog {
   int SelectedTouchMode() const;
   void SelectTouchMode(int index);
   void ShowPanelMessage(const char* text);
+  // The Calibration button's sequence: right click off, the calibration screen, right click back on
+  // and the save. False when it stopped at a failed request.
+  bool CalibrateAndCommit();
   // Another program keeps the controller: said as a transfer that could not start.
   void ShowBusy();
   // What the settings handlers make of a sequence's outcome beyond what the link has shown.

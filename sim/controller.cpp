@@ -110,29 +110,50 @@ void SimController::SetSaveListener(std::function<void(const ParameterBlock& ret
   saveListener_ = std::move(listener);
 }
 
-void SimController::SetSequenceLock(SequenceLock lock) {
+void SimController::SetSharedLock(SharedLock lock) {
   std::lock_guard<std::mutex> guard(mutex_);
-  sequenceLock_ = std::move(lock);
+  sharedLock_ = std::move(lock);
 }
 
-// The lock's own work (a file lock, reading the shared memory back in) runs without the controller's
-// lock, as it may set the controller's parameters.
-std::error_code SimController::LockForSequence(std::chrono::milliseconds wait) {
-  std::function<std::error_code(std::chrono::milliseconds)> take;
+std::error_code SimController::LockForSequence(const void* opener, std::chrono::milliseconds wait) {
+  std::function<std::error_code(std::chrono::milliseconds)> takeShared;
   {
-    std::lock_guard<std::mutex> guard(mutex_);
-    take = sequenceLock_.take;
+    std::unique_lock<std::mutex> lock(mutex_);
+    const Clock::TimePoint deadline = clock_.Now() + wait;
+    while (sequenceHolder_ && sequenceHolder_ != opener) {
+      if (clock_.Now() >= deadline) return std::make_error_code(std::errc::resource_unavailable_try_again);
+      clock_.WaitUntil(lock, changed_, deadline);
+    }
+    if (sequenceHolder_ == opener) return {};
+    sequenceHolder_ = opener;
+    takeShared = sharedLock_.take;
   }
-  return take ? take(wait) : std::error_code{};
+  // The shared lock's own work (a file lock, reading the shared memory back in) runs without the
+  // controller's lock, as it may set the controller's parameters.
+  const std::error_code error = takeShared ? takeShared(wait) : std::error_code{};
+  if (error) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      sequenceHolder_ = nullptr;
+    }
+    changed_.notify_all();
+  }
+  return error;
 }
 
-void SimController::UnlockSequence() {
-  std::function<void()> release;
+void SimController::UnlockSequence(const void* opener) {
+  std::function<void()> releaseShared;
   {
-    std::lock_guard<std::mutex> guard(mutex_);
-    release = sequenceLock_.release;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (sequenceHolder_ != opener) return;
+    releaseShared = sharedLock_.release;
   }
-  if (release) release();
+  if (releaseShared) releaseShared();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    sequenceHolder_ = nullptr;
+  }
+  changed_.notify_all();
 }
 
 bool SimController::inCalibrationMode() const {
@@ -244,6 +265,8 @@ void SimController::PowerCycle() {
 void SimController::UnplugLocked() {
   plugged_ = false;
   calibrationMode_ = false;
+  // The node goes, and its lock with it: the node that comes back is a new file.
+  sequenceHolder_ = nullptr;
   ++generation_;
   ports_.clear();
   inFlight_.clear();

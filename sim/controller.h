@@ -137,16 +137,18 @@ class SimController : public std::enable_shared_from_this<SimController> {
   void SetSaveListener(std::function<void(const ParameterBlock& retained)> listener);
   bool inCalibrationMode() const;
 
-  // The lock that programs sharing this controller hold for a sequence of requests. A controller that
-  // only this process reaches lets every sequence through; one whose memory other programs share (a
-  // demo state file) is given the lock that stands for the node's.
-  struct SequenceLock {
+  // The lock that programs hold on the controller for a sequence of requests, as flock holds a
+  // hidraw node: one open (`opener`, the open that asks) at a time; another open waits up to `wait`,
+  // then gets resource_unavailable_try_again. Taking it again through the same open changes nothing.
+  std::error_code LockForSequence(const void* opener, std::chrono::milliseconds wait);
+  void UnlockSequence(const void* opener);
+  // Besides, for a controller whose memory other programs share (a demo state file), the lock that
+  // stands for theirs: taken after this process's own, released before it.
+  struct SharedLock {
     std::function<std::error_code(std::chrono::milliseconds wait)> take;
     std::function<void()> release;
   };
-  void SetSequenceLock(SequenceLock lock);
-  std::error_code LockForSequence(std::chrono::milliseconds wait);
-  void UnlockSequence();
+  void SetSharedLock(SharedLock lock);
 
   void InjectFault(std::optional<std::uint8_t> command, Fault fault, int times = 1);
 
@@ -218,8 +220,9 @@ class SimController : public std::enable_shared_from_this<SimController> {
   std::vector<FrameRecord> frames_;
   std::vector<std::pair<std::optional<std::uint8_t>, Fault>> faults_;
   std::function<void(const ParameterBlock&)> saveListener_;
-  SequenceLock sequenceLock_;
-  std::vector<Input> inFlight_;  // sent, not yet arrived; by arrival
+  SharedLock sharedLock_;
+  const void* sequenceHolder_ = nullptr;  // the open that holds the sequence lock
+  std::vector<Input> inFlight_;           // sent, not yet arrived; by arrival
 
   std::deque<ScriptStep> script_;
   Clock::TimePoint nextTouchDue_{};

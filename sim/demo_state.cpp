@@ -126,11 +126,11 @@ std::optional<DemoStateError> KeepRetainedSettingIn(SimController& controller,
   auto lock = std::make_shared<StateFileLock>(stateFile);
   // The controller outlives neither; a weak reference keeps the lock from owning the controller.
   std::weak_ptr<SimController> weak = controller.weak_from_this();
-  controller.SetSequenceLock({[lock, weak](std::chrono::milliseconds wait) {
-                                const std::shared_ptr<SimController> shared = weak.lock();
-                                return shared ? lock->Take(*shared, wait) : std::error_code{};
-                              },
-                              [lock] { lock->Release(); }});
+  controller.SetSharedLock({[lock, weak](std::chrono::milliseconds wait) {
+                              const std::shared_ptr<SimController> shared = weak.lock();
+                              return shared ? lock->Take(*shared, wait) : std::error_code{};
+                            },
+                            [lock] { lock->Release(); }});
   // Replaced whole: a reader, or a run that is killed mid-save, sees the old setting or the new
   // one, never part of one.
   controller.SetSaveListener([stateFile, saveFailed = std::move(saveFailed)](const ParameterBlock& retained) {

@@ -25,11 +25,14 @@ class SimConnection final : public HidConnection {
     // A decoy takes writes and never answers.
     return port_ ? port_->Write(data, wait) : WriteOutcome{TransferStatus::Completed, {}};
   }
+  // Closing an open file lets go of its flock; so does dropping a connection.
+  ~SimConnection() override { UnlockSequence(); }
+
   std::error_code LockForSequence(std::chrono::milliseconds wait) override {
-    return port_ ? port_->controller().LockForSequence(wait) : std::error_code{};
+    return port_ ? port_->controller().LockForSequence(port_.get(), wait) : std::error_code{};
   }
   void UnlockSequence() override {
-    if (port_) port_->controller().UnlockSequence();
+    if (port_) port_->controller().UnlockSequence(port_.get());
   }
   // A handle to the command collection never sees the touch collections' reports, though they wait
   // in the same queue.

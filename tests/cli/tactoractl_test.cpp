@@ -327,10 +327,10 @@ TEST(TactoractlTruth, AStepWithoutAnswerMayHaveBeenTakenAndTheControllerIsAskedW
 }
 
 TEST_F(Tactoractl, AControllerAnotherProgramKeepsIsATemporaryFailureAndNothingIsSent) {
-  controller->SetSequenceLock({[](std::chrono::milliseconds) {
-                                 return std::make_error_code(std::errc::resource_unavailable_try_again);
-                               },
-                               [] {}});
+  controller->SetSharedLock({[](std::chrono::milliseconds) {
+                               return std::make_error_code(std::errc::resource_unavailable_try_again);
+                             },
+                             [] {}});
   for (const std::vector<std::string>& command :
        {std::vector<std::string>{"set", "swap", "on"}, {"info"}, {"backup", "-"}, {"reset"}}) {
     EXPECT_EQ(Run(command), EX_TEMPFAIL) << command[0];

@@ -37,13 +37,13 @@ class SequenceLock : public testing::Test, protected LinkFixture {
  protected:
   void SetUp() override {
     services.explainFailure = [this](const std::string& detail) { explanations.push_back(detail); };
-    controller->SetSequenceLock({[this](std::chrono::milliseconds) {
-                                   ++takes;
-                                   return heldElsewhere ? std::make_error_code(
-                                                              std::errc::resource_unavailable_try_again)
-                                                        : std::error_code{};
-                                 },
-                                 [this] { ++releases; }});
+    controller->SetSharedLock({[this](std::chrono::milliseconds) {
+                                 ++takes;
+                                 return heldElsewhere
+                                            ? std::make_error_code(std::errc::resource_unavailable_try_again)
+                                            : std::error_code{};
+                               },
+                               [this] { ++releases; }});
     backend.Add(SimInterface::For(controller));
     ASSERT_TRUE(Discover());
   }
@@ -92,6 +92,35 @@ TEST_F(SequenceLock, GuardsNestOnOneHandle) {
   EXPECT_EQ(releases, 1);
 }
 
+// Two opens of one simulated controller, as two programs open one node: the second waits for the
+// first to let go, and a connection that goes away lets go.
+TEST(SimulatedControllerLock, IsHeldByOneOpenAtATime) {
+  LinkFixture link;
+  link.backend.Add(SimInterface::For(link.controller, "sim:shared"));
+  std::unique_ptr<HidConnection> first = link.backend.Open("sim:shared").connection;
+  const std::unique_ptr<HidConnection> second = link.backend.Open("sim:shared").connection;
+  ASSERT_TRUE(first && second);
+  ASSERT_EQ(first->LockForSequence(0ms), std::error_code{});
+  EXPECT_EQ(first->LockForSequence(0ms), std::error_code{});
+  EXPECT_EQ(second->LockForSequence(5s), std::errc::resource_unavailable_try_again);
+  EXPECT_EQ(link.clock.Elapsed(), 5s);
+  first.reset();
+  EXPECT_EQ(second->LockForSequence(0ms), std::error_code{});
+}
+
+TEST(SimulatedControllerLock, ASequenceThroughAnotherOpenIsBusy) {
+  LinkFixture link;
+  link.backend.Add(SimInterface::For(link.controller, "sim:shared"));
+  const std::unique_ptr<HidConnection> other = link.backend.Open("sim:shared").connection;
+  ASSERT_EQ(other->LockForSequence(0ms), std::error_code{});
+  ASSERT_TRUE(link.Discover());
+  const ControllerLink controller{link.services, link.slot.handle(), link.slot.caps()};
+  EXPECT_EQ(SetSwapXY(controller, true).status, SettingStatus::Busy);
+  EXPECT_EQ(link.Frames(), std::vector<std::string>{});
+  other->UnlockSequence();
+  EXPECT_EQ(SetSwapXY(controller, true).status, SettingStatus::Saved);
+}
+
 // Two programs given the same --demo-state file, each with its own simulated controller.
 class SharedDemoState : public testing::Test {
  protected:
@@ -132,15 +161,19 @@ TEST_F(SharedDemoState, WhileOneProgramHoldsTheControllerTheOtherWaitsInVain) {
   Program second(File());
   const SequenceGuard held(first.link.services, first.link.slot.handle());
   ASSERT_TRUE(held.held());
-  EXPECT_EQ(second.link.controller->LockForSequence(20ms), std::errc::resource_unavailable_try_again);
+  const std::unique_ptr<HidConnection> secondsOpen = second.link.backend.Open("sim:0").connection;
+  ASSERT_TRUE(secondsOpen);
+  EXPECT_EQ(secondsOpen->LockForSequence(20ms), std::errc::resource_unavailable_try_again);
 }
 
 TEST_F(SharedDemoState, OnceTheHolderLetsGoTheOtherTakesIt) {
   Program first(File());
   Program second(File());
   { const SequenceGuard held(first.link.services, first.link.slot.handle()); }
-  EXPECT_EQ(second.link.controller->LockForSequence(0ms), std::error_code{});
-  second.link.controller->UnlockSequence();
+  const std::unique_ptr<HidConnection> secondsOpen = second.link.backend.Open("sim:0").connection;
+  ASSERT_TRUE(secondsOpen);
+  EXPECT_EQ(secondsOpen->LockForSequence(0ms), std::error_code{});
+  secondsOpen->UnlockSequence();
 }
 
 }  // namespace

@@ -13,10 +13,10 @@ const RecordedMessage BUSY{"Can't write to the device. \"DEVICE_TRANSFER_FAILED\
 class OtherPrograms : public PanelTest {
  protected:
   void KeptElsewhere() {
-    controller_->SetSequenceLock({[](std::chrono::milliseconds) {
-                                    return std::make_error_code(std::errc::resource_unavailable_try_again);
-                                  },
-                                  [] {}});
+    controller_->SetSharedLock({[](std::chrono::milliseconds) {
+                                  return std::make_error_code(std::errc::resource_unavailable_try_again);
+                                },
+                                [] {}});
   }
   // As the window system tells it: the user went to another program, then came back.
   void AwayAndBack() {
