@@ -88,6 +88,7 @@ class Grammar {
     AddReset();
     AddBackupAndRestore();
     AddApply();
+    AddDoctor();
     AddHelp();
   }
 
@@ -221,6 +222,15 @@ class Grammar {
     On(apply, [this](const CommandContext& c) { return ApplyCommand(c, applyFile_, apply_); });
   }
 
+  void AddDoctor() {
+    CLI::App* doctor = app_.add_subcommand(
+        "doctor",
+        "Check what makes the screen misbehave: the controllers, access to them, the udev rules, the site's "
+        "setting, the last apply, a calibration of the desktop's own; each with the fix");
+    doctor->add_flag("--json", doctorJson_, "Print one JSON object: ok, and checks with name, ok, detail, fix");
+    On(doctor, [this](const CommandContext& c) { return DoctorCommand(c, *c.doctor, doctorJson_); });
+  }
+
   void AddHelp() {
     CLI::App* help = app_.add_subcommand("help", "Print this help, or with a command's name, that command's");
     help->add_option("COMMAND", helpTopic_, "The command to describe")
@@ -264,6 +274,7 @@ class Grammar {
   std::string restoreFile_;
   std::string applyFile_;
   ApplyOptions apply_;
+  bool doctorJson_ = false;
   std::string helpTopic_;
 };
 
@@ -312,10 +323,15 @@ int Run(const Request& request, const CliEnvironment& environment) {
   const LinkServices services{
       &environment.clock, [&environment](const std::string& text, MessageIcon) { Tell(environment, text); },
       [&environment](const std::string& detail) { Tell(environment, detail); }};
+  DoctorSystem doctor = environment.doctor;
+  if (controllers.demo) {
+    doctor.ruleNotApplied = {};
+    doctor.inputCalibrations = {};
+  }
   const int status = request.command({services, traced ? *traced : controllers.backend(), environment.in,
                                       environment.out, environment.err, ChoiceOf(request),
                                       controllers.demo ? AccessInspector() : environment.inspectAccess,
-                                      request.quiet, environment.recordApply});
+                                      request.quiet, environment.recordApply, &doctor});
   return status == EX_OK && stateLost ? EX_IOERR : status;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/doctor.h"
 #include "device/clock.h"
 #include "device/hid_transport.h"
 
@@ -25,6 +26,9 @@ struct CliEnvironment {
   AccessInspector inspectAccess = {};
   // Where each apply's outcome is kept besides its output (see apply_journal.h); unset, nowhere.
   std::function<void(const ApplyResult&)> recordApply = {};
+  // What doctor reads of the machine besides the controllers; with the demo controller, its nodes'
+  // own checks are left out, as they are not the machine's.
+  DoctorSystem doctor = {};
 };
 
 // Runs the command that `arguments` (the program's name first) give and returns the exit status,

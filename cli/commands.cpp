@@ -30,13 +30,6 @@ constexpr char ACCESS_FIX[] =
     "install the udev rule and, when logged in over SSH, be a member of the plugdev group\n"
     "(man tactoractl, under PERMISSIONS, says how).";
 
-// Why this user may not open `node`, with the fix, as the node shows it; or the general fix.
-std::string AccessFix(const CommandContext& context, const std::string& node) {
-  std::optional<std::string> advice;
-  if (context.inspectAccess && !node.empty()) advice = context.inspectAccess(node);
-  return advice ? *advice : std::string(ACCESS_FIX) + "\n";
-}
-
 // `refusedNode`: the controller's node that this user may not open, when discovery saw one.
 void SayNoController(const CommandContext& context, const std::optional<std::string>& refusedNode) {
   if (refusedNode) {
@@ -425,6 +418,12 @@ void PrintApplied(const CommandContext& context, const ApplyOptions& options, co
 }
 
 }  // namespace
+
+std::string AccessFix(const CommandContext& context, const std::string& node) {
+  std::optional<std::string> advice;
+  if (context.inspectAccess && !node.empty()) advice = context.inspectAccess(node);
+  return advice ? *advice : std::string(ACCESS_FIX) + "\n";
+}
 
 int ListCommand(const CommandContext& context, bool json) {
   const std::optional<std::vector<InterfaceVerdict>> interfaces = SurveyInterfaces(context.backend);

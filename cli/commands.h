@@ -22,6 +22,8 @@ constexpr char PROGRAM_NAME[] = "tactoractl";
 // platform can tell (on Linux: device/linux/access_diagnosis.h).
 using AccessInspector = std::function<std::optional<std::string>(const std::string& node)>;
 
+struct DoctorSystem;
+
 // What a command works with. Messages go to `err`, in words that say what to do; `out` carries
 // only what the command was asked for.
 struct CommandContext {
@@ -38,7 +40,13 @@ struct CommandContext {
   bool quiet = false;
   // Where each apply's outcome is kept besides its output (see apply_journal.h); unset, nowhere.
   std::function<void(const ApplyResult&)> recordApply = {};
+  // What doctor reads of the machine besides the controllers (see doctor.h); only doctor needs it.
+  const DoctorSystem* doctor = nullptr;
 };
+
+// Why this user may not open `node`, with the fix, in lines for a terminal, as the node shows it
+// through inspectAccess; or the general fix.
+std::string AccessFix(const CommandContext& context, const std::string& node);
 
 // The name that stands for standard input or output in place of a file.
 constexpr char STANDARD_STREAM[] = "-";

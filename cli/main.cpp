@@ -5,12 +5,18 @@
 #include "cli/system_journal.h"
 #include "device/linux/access_diagnosis.h"
 #include "device/linux/hidraw_backend.h"
+#include "device/linux/input_calibration.h"
 
 namespace {
 
 std::optional<std::string> WhyRefused(const std::string& node) {
   const std::optional<AccessFacts> facts = ReadAccessFacts(node);
   return facts ? AccessAdvice(node, *facts) : std::nullopt;
+}
+
+std::optional<std::string> RuleNotApplied(const std::string& node) {
+  const std::optional<AccessFacts> facts = ReadAccessFacts(node);
+  return facts ? RuleNotAppliedTo(*facts) : std::optional<std::string>("cannot be looked at");
 }
 
 std::optional<std::string> Variable(const std::string& name) {
@@ -21,12 +27,16 @@ std::optional<std::string> Variable(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  DoctorSystem doctor;
+  doctor.ruleNotApplied = RuleNotApplied;
+  doctor.inputCalibrations = InputCalibrationsOf;
   const CliEnvironment environment{std::cin,
                                    std::cout,
                                    std::cerr,
                                    SystemClock(),
                                    [] { return MakeHidrawBackend(); },
                                    WhyRefused,
-                                   ApplyRecorder(Variable, SendToSystemJournal)};
+                                   ApplyRecorder(Variable, SendToSystemJournal),
+                                   doctor};
   return RunTactoractl({argv, argv + argc}, environment);
 }

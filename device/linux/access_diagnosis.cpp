@@ -181,6 +181,13 @@ std::optional<std::string> AccessAdvice(const std::string& node, const AccessFac
   return std::nullopt;
 }
 
+std::optional<std::string> RuleNotAppliedTo(const AccessFacts& facts) {
+  // The owner is root whichever rule ran: only the group and the others tell whether ours did.
+  const bool groupOnly = (facts.mode & 060) == 060 && (facts.mode & 07) == 0;
+  if (facts.groupName == RULE_GROUP && groupOnly) return std::nullopt;
+  return "is " + NodeState(facts) + ", where the udev rule makes it group " + RULE_GROUP + ", mode 0660";
+}
+
 std::optional<AccessFacts> ReadAccessFacts(const std::string& node) {
   struct stat status {};
   if (::stat(node.c_str(), &status) != 0) return std::nullopt;

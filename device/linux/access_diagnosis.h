@@ -65,5 +65,13 @@ AccessCause DiagnoseAccess(const AccessFacts& facts);
 // none when the facts do not say (AccessCause::Unknown).
 std::optional<std::string> AccessAdvice(const std::string& node, const AccessFacts& facts);
 
+// What the package's udev rule makes of a controller's node: its group, which may read and write it
+// while others may not (the seat's user is let in by an ACL on top, only while logged in there).
+constexpr char RULE_GROUP[] = "plugdev";
+// How `node` differs from that, in words that follow its name: "is owner root, group root, mode
+// 0600, where the udev rule makes it group plugdev, mode 0660"; none when it stands as the rule
+// leaves it.
+std::optional<std::string> RuleNotAppliedTo(const AccessFacts& facts);
+
 // The facts about `node` and this process; none when the node cannot be looked at.
 std::optional<AccessFacts> ReadAccessFacts(const std::string& node);

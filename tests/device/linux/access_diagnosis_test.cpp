@@ -156,6 +156,38 @@ INSTANTIATE_TEST_SUITE_P(
             "TheOwner", With(RootOnly(), [](AccessFacts& f) { f.owner = USER; }), AccessCause::Unknown, {}}),
     CaseName());
 
+struct RuleStateCase {
+  const char* name;
+  AccessFacts facts;
+  std::optional<std::string> told;  // none: the node stands as the rule leaves it
+};
+
+class RuleState : public testing::TestWithParam<RuleStateCase> {};
+
+TEST_P(RuleState, IsToldFromTheNodesGroupAndMode) {
+  EXPECT_EQ(RuleNotAppliedTo(GetParam().facts), GetParam().told);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Linux, RuleState,
+    testing::Values(
+        RuleStateCase{"AsTheRuleLeavesIt", RuleApplied(), std::nullopt},
+        RuleStateCase{"WithoutTheSeatsAcl", With(RuleApplied(), [](AccessFacts& f) { f.acl.clear(); }),
+                      std::nullopt},
+        RuleStateCase{"AsTheKernelMakesIt", RootOnly(),
+                      "is owner root, group root, mode 0600, where the udev rule makes it group plugdev, "
+                      "mode 0660"},
+        RuleStateCase{"GroupWithoutWrite",
+                      With(RuleApplied(), [](AccessFacts& f) { f.mode = CHARACTER_DEVICE | 0640; }),
+                      "is owner root, group plugdev, mode 0640, where the udev rule makes it group plugdev, "
+                      "mode 0660"},
+        // Another rule opened it to everyone: ours would not have.
+        RuleStateCase{"OpenToEveryone",
+                      With(RuleApplied(), [](AccessFacts& f) { f.mode = CHARACTER_DEVICE | 0666; }),
+                      "is owner root, group plugdev, mode 0666, where the udev rule makes it group plugdev, "
+                      "mode 0660"}),
+    CaseName());
+
 // A version word, then tag, permissions and id per entry, little-endian: as getfattr -e hex shows
 // system.posix_acl_access.
 std::string Attribute(std::uint32_t version, const std::vector<AclEntry>& entries) {
