@@ -227,7 +227,8 @@ class Grammar {
         "doctor",
         "Check what makes the screen misbehave: the controllers, access to them, the udev rules, the site's "
         "setting, the last apply, a calibration of the desktop's own; each with the fix");
-    doctor->add_flag("--json", doctorJson_, "Print one JSON object: ok, and checks with name, ok, detail, fix");
+    doctor->add_flag("--json", doctorJson_,
+                     "Print one JSON object: ok, and checks with name, ok, detail, fix");
     On(doctor, [this](const CommandContext& c) { return DoctorCommand(c, *c.doctor, doctorJson_); });
   }
 

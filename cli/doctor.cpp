@@ -53,9 +53,10 @@ DoctorCheck RuleInstalled(const DoctorSystem& system, const char* rule, const st
     std::error_code error;
     if (std::filesystem::exists(folder / rule, error)) return Pass("udev-rule", (folder / rule).string());
   }
-  return Fail("udev-rule", std::string(rule) + " is in none of udev's rules folders: " + what,
-              std::string("install the tactora package, or from its source tree:\n  sudo install -m 644 res/") +
-                  rule + " /etc/udev/rules.d/\nthen apply it:\n  " + APPLY_RULES);
+  return Fail(
+      "udev-rule", std::string(rule) + " is in none of udev's rules folders: " + what,
+      std::string("install the tactora package, or from its source tree:\n  sudo install -m 644 res/") +
+          rule + " /etc/udev/rules.d/\nthen apply it:\n  " + APPLY_RULES);
 }
 
 std::string Key(const std::filesystem::path& file) { return file.string(); }
@@ -93,11 +94,13 @@ DoctorCheck CheckLastApply(const DoctorSystem& system, bool siteFilePresent) {
   const std::variant<std::string, ReadProblem> text = ReadRegularFile(file);
   if (const ReadProblem* problem = std::get_if<ReadProblem>(&text)) {
     const bool absent = problem->kind == ReadProblem::Kind::CannotOpen && problem->error == ENOENT;
-    if (absent && !siteFilePresent) return Pass("last-apply", "none recorded, and there is no site file to apply");
-    return Fail("last-apply", Key(file) + " " + (absent ? "is absent: no apply has run" : Described(*problem)),
-                std::string("the apply runs when a controller appears: plug it in again, or\n  sudo systemctl "
-                            "start tactora-apply@hidrawN.service\n") +
-                    APPLY_LOG);
+    if (absent && !siteFilePresent)
+      return Pass("last-apply", "none recorded, and there is no site file to apply");
+    return Fail(
+        "last-apply", Key(file) + " " + (absent ? "is absent: no apply has run" : Described(*problem)),
+        std::string("the apply runs when a controller appears: plug it in again, or\n  sudo systemctl "
+                    "start tactora-apply@hidrawN.service\n") +
+            APPLY_LOG);
   }
   const nlohmann::json record = nlohmann::json::parse(std::get<std::string>(text), nullptr, false);
   if (!record.is_object())
@@ -135,13 +138,16 @@ DoctorCheck CheckCalibration(const DoctorSystem& system, const std::string& node
   std::string stacked;
   for (const auto& [device, matrix] : system.inputCalibrations(node))
     if (!Identity(matrix))
-      stacked += (stacked.empty() ? "" : ", ") + device + " has LIBINPUT_CALIBRATION_MATRIX=\"" + matrix + "\"";
-  if (stacked.empty()) return Pass("desktop-calibration", node + ": the desktop adds no calibration of its own");
-  return Fail("desktop-calibration",
-              node + ": " + stacked + ", which the desktop applies on top of the controller's calibration",
-              "remove the udev rule or hwdb entry that sets it, found by\n  grep -rl LIBINPUT_CALIBRATION_MATRIX "
-              "/etc/udev\nthen run sudo systemd-hwdb update && sudo udevadm trigger --subsystem-match=input "
-              "--action=change\nand log in again; calibrate with the controller alone");
+      stacked +=
+          (stacked.empty() ? "" : ", ") + device + " has LIBINPUT_CALIBRATION_MATRIX=\"" + matrix + "\"";
+  if (stacked.empty())
+    return Pass("desktop-calibration", node + ": the desktop adds no calibration of its own");
+  return Fail(
+      "desktop-calibration",
+      node + ": " + stacked + ", which the desktop applies on top of the controller's calibration",
+      "remove the udev rule or hwdb entry that sets it, found by\n  grep -rl LIBINPUT_CALIBRATION_MATRIX "
+      "/etc/udev\nthen run sudo systemd-hwdb update && sudo udevadm trigger --subsystem-match=input "
+      "--action=change\nand log in again; calibrate with the controller alone");
 }
 
 }  // namespace
@@ -185,7 +191,8 @@ std::vector<DoctorCheck> RunDoctorChecks(const CommandContext& context, const Do
   checks.push_back(site.check);
   checks.push_back(CheckLastApply(system, site.present));
   if (system.inputCalibrations)
-    for (const FoundController& controller : found) checks.push_back(CheckCalibration(system, controller.node));
+    for (const FoundController& controller : found)
+      checks.push_back(CheckCalibration(system, controller.node));
   return checks;
 }
 
@@ -212,13 +219,15 @@ std::string DoctorJson(const std::vector<DoctorCheck>& checks) {
                     {"ok", check.ok},
                     {"detail", check.detail},
                     {"fix", check.ok ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(check.fix)}});
-  const bool ok = std::all_of(checks.begin(), checks.end(), [](const DoctorCheck& check) { return check.ok; });
+  const bool ok =
+      std::all_of(checks.begin(), checks.end(), [](const DoctorCheck& check) { return check.ok; });
   return nlohmann::ordered_json{{"ok", ok}, {"checks", list}}.dump();
 }
 
 int DoctorCommand(const CommandContext& context, const DoctorSystem& system, bool json) {
   const std::vector<DoctorCheck> checks = RunDoctorChecks(context, system);
   context.out << (json ? DoctorJson(checks) + "\n" : DoctorText(checks));
-  const bool ok = std::all_of(checks.begin(), checks.end(), [](const DoctorCheck& check) { return check.ok; });
+  const bool ok =
+      std::all_of(checks.begin(), checks.end(), [](const DoctorCheck& check) { return check.ok; });
   return ok ? 0 : DOCTOR_FOUND_FAULTS;
 }

@@ -17,7 +17,7 @@
 struct CommandContext;
 
 struct DoctorCheck {
-  std::string name;    // one of the names the man page lists: "controllers", "access", ...
+  std::string name;  // one of the names the man page lists: "controllers", "access", ...
   bool ok = false;
   std::string detail;  // what was found
   std::string fix;     // what to do, when it failed; empty when it passed

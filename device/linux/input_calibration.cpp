@@ -40,7 +40,8 @@ std::map<std::string, std::string> InputCalibrationsOf(const std::string& hidraw
     return found;
   for (udev_list_entry* entry = udev_enumerate_get_list_entry(inputs.get()); entry;
        entry = udev_list_entry_get_next(entry)) {
-    const UdevPtr<udev_device> input(udev_device_new_from_syspath(context.get(), udev_list_entry_get_name(entry)));
+    const UdevPtr<udev_device> input(
+        udev_device_new_from_syspath(context.get(), udev_list_entry_get_name(entry)));
     if (!input) continue;
     const char* value = udev_device_get_property_value(input.get(), CALIBRATION_PROPERTY);
     if (!value) continue;
