@@ -29,9 +29,9 @@ expect() {  # command line, what it must offer
 # The subcommands listed in a help text.
 listed() { "$ctl" "$@" --help | sed -n '/^Subcommands:/,$p' | awk 'NF && !/:$/ {print $1}' | sort | xargs; }
 
-expect "tactoractl " "$(echo apply backup help info list reset restore set)"
+expect "tactoractl " "$(echo apply backup doctor help info list reset restore set)"
 expect "tactoractl h" "help"
-expect "tactoractl help " "$(echo apply backup help info list reset restore set)"
+expect "tactoractl help " "$(echo apply backup doctor help info list reset restore set)"
 expect "tactoractl s" "set"
 expect "tactoractl re" "reset restore"
 expect "tactoractl set " "delay mirror-x mirror-y right-click swap touch-mode"
@@ -49,6 +49,8 @@ expect "tactoractl backup -" "-"
 expect "tactoractl ap" "apply"
 expect "tactoractl apply --c" "--check"
 expect "tactoractl apply site.json --d" "--demo --demo-state --device --diff"
+expect "tactoractl d" "doctor"
+expect "tactoractl doctor --j" "--json"
 
 # In step with the program: the same commands as its help lists.
 expect "tactoractl " "$(listed)"
