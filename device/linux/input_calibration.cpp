@@ -3,6 +3,7 @@
 #include <libudev.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -17,15 +18,23 @@ using UdevPtr = std::unique_ptr<T, UdevUnref>;
 
 constexpr char CALIBRATION_PROPERTY[] = "LIBINPUT_CALIBRATION_MATRIX";
 
+// The node's device by its number, whatever path leads to it (a udev symbolic link too); where the
+// path shows no device (a /dev udev describes but this process cannot look at), by its name.
+udev_device* HidrawDevice(udev* context, const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) == 0 && S_ISCHR(status.st_mode))
+    return udev_device_new_from_devnum(context, 'c', status.st_rdev);
+  const std::string name = std::filesystem::path(path).filename().string();
+  return name.empty() ? nullptr : udev_device_new_from_subsystem_sysname(context, "hidraw", name.c_str());
+}
+
 }  // namespace
 
 std::map<std::string, std::string> InputCalibrationsOf(const std::string& hidrawNode) {
   std::map<std::string, std::string> found;
-  struct stat status {};
-  if (::stat(hidrawNode.c_str(), &status) != 0 || !S_ISCHR(status.st_mode)) return found;
   const UdevPtr<udev> context(udev_new());
   if (!context) return found;
-  const UdevPtr<udev_device> node(udev_device_new_from_devnum(context.get(), 'c', status.st_rdev));
+  const UdevPtr<udev_device> node(HidrawDevice(context.get(), hidrawNode));
   if (!node) return found;
   // The touches may come through another interface of the same USB device than the commands: look
   // under the whole device. A parent is owned by its child and is not unreferenced.

@@ -7,11 +7,13 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "device/device_change.h"
 #include "device/linux/hidraw_source.h"
 #include "device/linux/hotplug_monitor.h"
+#include "device/linux/input_calibration.h"
 
 namespace {
 
@@ -138,6 +140,30 @@ TEST(HotplugMonitorState, IsQuietBeforeStart) {
   HotplugMonitor monitor;
   EXPECT_EQ(monitor.fd(), -1);
   EXPECT_EQ(monitor.ReadNotice(), std::nullopt);
+}
+
+// The touches come through an input device of another interface of the same USB device than the
+// commands' node: the desktop's calibration is looked for under the whole device.
+TEST_F(UdevTestbed, TheDesktopsCalibrationIsReadFromTheControllersInputDevices) {
+  gchar* usb =
+      umockdev_testbed_add_device(testbed_, "usb", "1-1", nullptr, nullptr, "DEVTYPE", "usb_device", nullptr);
+  AddHidraw("0003:1209:7A01.0001", "TC-1", "hidraw0", "241:0", usb);
+  gchar* touch = umockdev_testbed_add_device(testbed_, "hid", "0003:1209:7A01.0002", usb, nullptr, nullptr);
+  gchar* input = umockdev_testbed_add_device(testbed_, "input", "input5", touch, nullptr, nullptr);
+  gchar* event = umockdev_testbed_add_device(testbed_, "input", "event5", input, "dev", "13:69", nullptr,
+                                             "DEVNAME", "/dev/input/event5", "LIBINPUT_CALIBRATION_MATRIX",
+                                             "0 1 0 -1 0 1", nullptr);
+  // Another USB device's calibration is not the controller's.
+  gchar* other =
+      umockdev_testbed_add_device(testbed_, "usb", "1-2", nullptr, nullptr, "DEVTYPE", "usb_device", nullptr);
+  gchar* otherEvent =
+      umockdev_testbed_add_device(testbed_, "input", "event6", other, "dev", "13:70", nullptr, "DEVNAME",
+                                  "/dev/input/event6", "LIBINPUT_CALIBRATION_MATRIX", "2 0 0 0 2 0", nullptr);
+  for (gchar* path : {usb, touch, input, event, other, otherEvent}) g_free(path);
+
+  EXPECT_EQ(InputCalibrationsOf("/dev/hidraw0"),
+            (std::map<std::string, std::string>{{"/dev/input/event5", "0 1 0 -1 0 1"}}));
+  EXPECT_TRUE(InputCalibrationsOf("/dev/hidraw7").empty()) << "a node udev does not know has none";
 }
 
 }  // namespace
