@@ -3,7 +3,6 @@
 #include <sysexits.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <variant>
 
 #include "cli/controller_choice.h"
@@ -118,12 +117,6 @@ std::optional<std::vector<AttachedController>> UnchosenControllers(const Command
   return controllers;
 }
 
-std::string CommandByte(std::uint8_t command) {
-  char text[8];
-  std::snprintf(text, sizeof text, "0x%02X", command);
-  return text;
-}
-
 // A step of a sequence, in words.
 std::string StepName(std::uint8_t command) {
   std::string name = "a request";
@@ -150,7 +143,7 @@ std::string StepName(std::uint8_t command) {
       name = "the Y calibration";
       break;
   }
-  return name + " (command " + CommandByte(command) + ")";
+  return name + " (command " + CommandText(command) + ")";
 }
 
 void SayNoParameterBlock(const CommandContext& context) {
