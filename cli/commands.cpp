@@ -115,12 +115,6 @@ std::optional<std::vector<AttachedController>> UnchosenControllers(const Command
   return controllers;
 }
 
-std::string CommandByte(std::uint8_t command) {
-  char text[8];
-  std::snprintf(text, sizeof text, "0x%02X", command);
-  return text;
-}
-
 // A step of a sequence, in words.
 std::string StepName(std::uint8_t command) {
   std::string name = "a request";
@@ -147,7 +141,7 @@ std::string StepName(std::uint8_t command) {
       name = "the Y calibration";
       break;
   }
-  return name + " (command " + CommandByte(command) + ")";
+  return name + " (command " + CommandText(command) + ")";
 }
 
 void SayNoParameterBlock(const CommandContext& context) {

@@ -1,7 +1,6 @@
 #include "device/link.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 #include "device/serial_text.h"
@@ -117,12 +116,6 @@ struct TransactionResult {
   std::optional<std::string> explanation;
   bool echoed = false;
 };
-
-std::string CommandText(std::uint8_t command) {
-  char text[8];
-  std::snprintf(text, sizeof text, "0x%02X", command);
-  return text;
-}
 
 // What came in the reply's place, for someone reading a terminal or a log.
 std::string NoReplyExplanation(std::uint8_t command, int passedOver, const ReportBuffer& last) {

@@ -1,6 +1,7 @@
 #include "device/protocol.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -80,3 +81,9 @@ ReportBuffer BuildAxisCalibrationPacket(std::uint8_t command, const AxisCalibrat
 }
 
 bool IsTouchUp(std::uint8_t event) { return event == TOUCH_UP || event == TOUCH_UP_ALT; }
+
+std::string CommandText(std::uint8_t command) {
+  char text[8];
+  std::snprintf(text, sizeof text, "0x%02X", command);
+  return text;
+}

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 constexpr std::size_t REPORT_BUFFER_SIZE = 64;
 using ReportBuffer = std::array<std::uint8_t, REPORT_BUFFER_SIZE>;
@@ -86,3 +87,6 @@ bool IsTouchUp(std::uint8_t event);
 
 // The low 8 bits, as the controller takes a value that the system keeps wider.
 constexpr std::uint8_t LowByte(std::int32_t value) { return static_cast<std::uint8_t>(value & 0xFF); }
+
+// A command byte as messages name it: "0x50".
+std::string CommandText(std::uint8_t command);

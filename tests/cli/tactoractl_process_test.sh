@@ -121,7 +121,11 @@ expect_err "the demo state file \"$work/corrupt.json\" holds no saved setting"
 [ "$(cat "$work/corrupt.json")" = "swap on" ] || fail "the corrupt state file was changed"
 
 # A backup that cannot be written whole (here a file-size limit of 0) leaves the earlier one as it
-# was, and says why.
+# was, and says why. Not under ThreadSanitizer: its runtime writes half a megabyte to a file of its
+# own as it starts (seen with strace), so no program built with it starts under that limit at all.
+if ldd "$ctl" | grep -q libtsan; then
+  echo "skipped under ThreadSanitizer: the backup under a file-size limit of 0"
+else
 echo "the earlier backup" >"$work/panel.json"
 # Its messages go through a pipe: the limit would stop them too in a file.
 : >"$work/out"
@@ -132,6 +136,7 @@ expect_status 73
 expect_err "cannot write $work/panel.json: File too large"
 [ "$(cat "$work/panel.json")" = "the earlier backup" ] || fail "the earlier backup was changed"
 [ "$(ls -A "$work" | grep -c 'panel\.json')" -eq 1 ] || fail "a temporary file stayed beside the backup"
+fi
 
 # Inputs that never end or never start are refused at once: 5 s is far more than any of them needs.
 run_briefly() { args=("$@"); status=0; timeout 5 "$ctl" "$@" <"${input:-/dev/null}" >"$work/out" 2>"$work/err" || status=$?; }

@@ -48,14 +48,20 @@ TEST_P(PanelCommandsInCalibrationMode, Succeed) {
 INSTANTIATE_TEST_SUITE_P(Hidraw, PanelCommandsInCalibrationMode, testing::ValuesIn(PanelCommands()),
                          CaseName());
 
-// 1080 ms after its request, 30 ms after the reader gave up, ahead of the second request's reply.
-TEST_F(HidrawSharing, AReplyThatComesTooLateDoesNotAnswerTheSameCommandAskedAgain) {
-  controller_->InjectFault(CMD_QUERY_PARAMETERS, {FaultKind::SlowReply, 1030ms});
+// A controller that answers 300 ms after each request, with one reply 1250 ms late: 200 ms after
+// its reader gave up, which no busy machine makes early, and ahead of the second request's own reply.
+TEST_F(HidrawLink, AReplyThatComesTooLateDoesNotAnswerTheSameCommandAskedAgain) {
+  ControllerDescription description;
+  description.replyLatency = 300ms;
+  auto controller = std::make_shared<SimController>(description);
+  directory().Add(VirtualHidrawNode::For(controller, "hidraw0"));
+  ASSERT_TRUE(Discover());
+  controller->InjectFault(CMD_QUERY_PARAMETERS, {FaultKind::SlowReply, 950ms});
   ReportBuffer reply{};
   EXPECT_FALSE(Query(reply));
-  ParameterBlock since = controller_->current();
+  ParameterBlock since = controller->current();
   since.yOffset = 77;
-  controller_->SetParameters(since);
+  controller->SetParameters(since);
 
   ASSERT_TRUE(Query(reply));
   ASSERT_TRUE(DecodeParameterBlock(reply));
