@@ -327,7 +327,7 @@ int Run(const Request& request, const CliEnvironment& environment) {
   DoctorSystem doctor = environment.doctor;
   if (controllers.demo) {
     doctor.ruleNotApplied = {};
-    doctor.inputCalibrations = {};
+    doctor.desktopMatrices = {};
   }
   const int status = request.command({services, traced ? *traced : controllers.backend(), environment.in,
                                       environment.out, environment.err, ChoiceOf(request),

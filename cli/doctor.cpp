@@ -122,32 +122,32 @@ DoctorCheck CheckLastApply(const DoctorSystem& system, bool siteFilePresent) {
                                             : "changed " + changed + " on " + where);
 }
 
-// "1 0 0 0 1 0", in any spelling of those numbers: the matrix that changes nothing.
-bool Identity(const std::string& matrix) {
-  std::istringstream numbers(matrix);
-  const double identity[] = {1, 0, 0, 0, 1, 0};
-  for (double wanted : identity) {
-    double value = 0;
-    if (!(numbers >> value) || value != wanted) return false;
-  }
-  double extra = 0;
-  return !(numbers >> extra);
+std::string Described(const DesktopMatrix& matrix) {
+  const bool xProperty = matrix.property.find(' ') != std::string::npos;
+  return (xProperty ? "the X input device \"" + matrix.device + "\" has \"" + matrix.property + "\"="
+                    : matrix.device + " has " + matrix.property + "=") +
+         "\"" + matrix.text + "\"";
 }
 
 DoctorCheck CheckCalibration(const DoctorSystem& system, const std::string& node) {
-  std::string stacked;
-  for (const auto& [device, matrix] : system.inputCalibrations(node))
-    if (!Identity(matrix))
-      stacked +=
-          (stacked.empty() ? "" : ", ") + device + " has LIBINPUT_CALIBRATION_MATRIX=\"" + matrix + "\"";
+  std::string stacked, placed;
+  for (const DesktopMatrix& matrix : system.desktopMatrices(node)) {
+    const MatrixEffect effect = EffectOf(matrix);
+    std::string& list = effect == MatrixEffect::Calibrates ? stacked : placed;
+    if (effect != MatrixEffect::None) list += (list.empty() ? "" : ", ") + Described(matrix);
+  }
   if (stacked.empty())
-    return Pass("desktop-calibration", node + ": the desktop adds no calibration of its own");
-  return Fail(
-      "desktop-calibration",
-      node + ": " + stacked + ", which the desktop applies on top of the controller's calibration",
-      "remove the udev rule or hwdb entry that sets it, found by\n  grep -rl LIBINPUT_CALIBRATION_MATRIX "
-      "/etc/udev\nthen run sudo systemd-hwdb update && sudo udevadm trigger --subsystem-match=input "
-      "--action=change\nand log in again; calibrate with the controller alone");
+    return Pass("desktop-calibration",
+                node + ": the desktop adds no calibration of its own" +
+                    (placed.empty() ? "" : "; " + placed + ", which places the screen on its monitor"));
+  return Fail("desktop-calibration",
+              node + ": " + stacked + ", which the desktop applies on top of the controller's calibration",
+              "for LIBINPUT_CALIBRATION_MATRIX: remove the udev rule or hwdb entry that sets it, found by\n"
+              "  grep -rl LIBINPUT_CALIBRATION_MATRIX /etc/udev\nthen run sudo systemd-hwdb update && sudo "
+              "udevadm trigger --subsystem-match=input --action=change\nand log in again; for an X "
+              "property: remove the xinput set-prop line or the\nxorg.conf.d \"TransformationMatrix\" or "
+              "\"CalibrationMatrix\" option that sets it\n(map the screen onto its monitor with xinput "
+              "map-to-output instead);\nthen calibrate with the controller alone");
 }
 
 }  // namespace
@@ -190,7 +190,7 @@ std::vector<DoctorCheck> RunDoctorChecks(const CommandContext& context, const Do
   const SiteFile site = CheckSiteFile(system);
   checks.push_back(site.check);
   checks.push_back(CheckLastApply(system, site.present));
-  if (system.inputCalibrations)
+  if (system.desktopMatrices)
     for (const FoundController& controller : found)
       checks.push_back(CheckCalibration(system, controller.node));
   return checks;

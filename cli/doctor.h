@@ -9,10 +9,11 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "display/desktop_matrix.h"
 
 struct CommandContext;
 
@@ -38,9 +39,8 @@ struct DoctorSystem {
   // How a controller's node differs from what the access rule makes of it, in words that follow its
   // name; none when it stands as the rule leaves it. Unset: not checked (the demo controller).
   std::function<std::optional<std::string>(const std::string& node)> ruleNotApplied;
-  // LIBINPUT_CALIBRATION_MATRIX on each input device of the controller's node, by the device's
-  // node. Unset: not checked.
-  std::function<std::map<std::string, std::string>(const std::string& node)> inputCalibrations;
+  // The matrices the desktop sets on the input devices of the controller's node. Unset: not checked.
+  std::function<std::vector<DesktopMatrix>(const std::string& node)> desktopMatrices;
 };
 
 // Every check, in the order a technician works through them.

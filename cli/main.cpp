@@ -5,7 +5,7 @@
 #include "cli/system_journal.h"
 #include "device/linux/access_diagnosis.h"
 #include "device/linux/hidraw_backend.h"
-#include "device/linux/input_calibration.h"
+#include "display/desktop_matrix.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ std::optional<std::string> Variable(const std::string& name) {
 int main(int argc, char** argv) {
   DoctorSystem doctor;
   doctor.ruleNotApplied = RuleNotApplied;
-  doctor.inputCalibrations = InputCalibrationsOf;
+  doctor.desktopMatrices = DesktopMatricesOf;
   const CliEnvironment environment{std::cin,
                                    std::cout,
                                    std::cerr,

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that includes point one way through the layers:
 #   device/ <- control/, calibration/ <- ui/, panel/, calibration/dialog/ <- app/ (and cli/)
-# with sim/ beside device/, and files/ below sim/ and cli/, including nothing of ours. Prints every include that points the wrong way and fails if there is one.
+# with sim/ beside device/, display/ below cli/, and files/ below sim/ and cli/, including nothing of ours. Prints every include that points the wrong way and fails if there is one.
 # Usage: scripts/check-includes.sh [source root]
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
@@ -11,13 +11,14 @@ root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 declare -A allowed=(
   [files]=""
   [device]=""
+  [display]=""
   [sim]="device files"
   [control]="device"
   [calibration]="device"
   [ui]="device"
   [calibration/dialog]="device calibration ui"
   [panel]="device control calibration calibration/dialog ui"
-  [cli]="device control sim files"
+  [cli]="device display control sim files"
   [app]="device control calibration calibration/dialog ui panel sim"
 )
 

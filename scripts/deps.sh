@@ -9,6 +9,8 @@ set -euo pipefail
 run=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libudev-dev
+  # doctor reads the X server's input matrices; the libraries are loaded at run time.
+  libxi-dev
   # tactoractl apply's record in the journal, when systemd runs it.
   libsystemd-dev
   nlohmann-json3-dev libcli11-dev

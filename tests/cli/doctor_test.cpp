@@ -39,6 +39,13 @@ const std::string NOT_AS_THE_RULE =
     "is owner root, group root, mode 0600, where the udev rule makes it group "
     "plugdev, mode 0660";
 
+DesktopMatrix Udev(const std::string& text) {
+  return {"/dev/input/event5", "LIBINPUT_CALIBRATION_MATRIX", text, MatrixValues(text, 6)};
+}
+DesktopMatrix X(const std::string& property, const std::string& text) {
+  return {"TC touch", property, text, MatrixValues(text, 9)};
+}
+
 // What the machine holds. The defaults are a machine where everything is as it should be.
 struct Machine {
   bool controller = true;          // at /dev/hidraw3, this user's
@@ -48,7 +55,7 @@ struct Machine {
   bool siteFolder = false;  // a folder where the site file should be
   std::optional<ApplyResult> lastApply = ApplyResult{0, true, {}, "TC-4070-000123", "/dev/hidraw3", ""};
   std::optional<std::string> nodeState;  // how each node differs from the rule's; none: as it leaves it
-  std::map<std::string, std::string> calibrations = {{"/dev/input/event5", "1 0 0 0 1 0"}};
+  std::vector<DesktopMatrix> matrices = {Udev("1 0 0 0 1 0")};
 };
 
 template <typename Change>
@@ -97,9 +104,7 @@ class DoctorFixture : public testing::Test, protected LinkFixture {
     system_.siteFile = root_ / "settings.json";
     system_.lastApplyFile = root_ / "state" / "last-apply.json";
     system_.ruleNotApplied = [state = machine.nodeState](const std::string&) { return state; };
-    system_.inputCalibrations = [calibrations = machine.calibrations](const std::string&) {
-      return calibrations;
-    };
+    system_.desktopMatrices = [matrices = machine.matrices](const std::string&) { return matrices; };
   }
 
   int Run(std::vector<std::string> arguments) {
@@ -158,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                    ALL_WELL},
         // The desktop's identity matrix changes nothing, however it is spelt.
         DoctorCase{"IdentityCalibration", With([](Machine& m) {
-                     m.calibrations = {{"/dev/input/event5", "1.0 0 0.0 0 1 -0"}};
+                     m.matrices = {Udev("1.0 0 0.0 0 1 -0"),
+                                   X("Coordinate Transformation Matrix", "1 0 0 0 1 0 0 0 1")};
                    }),
                    ALL_WELL},
         DoctorCase{"NoController",
@@ -213,13 +219,27 @@ INSTANTIATE_TEST_SUITE_P(
                     "✓ site-file", "✗ last-apply", "✓ desktop-calibration"},
                    {"is absent: no apply has run", "tactora-apply@"}},
         DoctorCase{"TheDesktopCalibratesToo",
-                   With([](Machine& m) {
-                     m.calibrations = {{"/dev/input/event5", "0 1 0 -1 0 1"}};
-                   }),
+                   With([](Machine& m) { m.matrices = {Udev("0 1 0 -1 0 1")}; }),
                    {"✓ controllers", "✓ access", "✓ udev-rule", "✓ udev-rule", "✓ rule-applied",
                     "✓ site-file", "✓ last-apply", "✗ desktop-calibration"},
                    {"/dev/input/event5 has LIBINPUT_CALIBRATION_MATRIX=\"0 1 0 -1 0 1\"",
-                    "grep -rl LIBINPUT_CALIBRATION_MATRIX"}}),
+                    "grep -rl LIBINPUT_CALIBRATION_MATRIX"}},
+        // The X server's transformation that places the screen on the right of two monitors is
+        // no calibration; one that stretches it past the desktop's edges, or libinput's, is.
+        DoctorCase{"TheXServerPlacesTheScreenOnItsMonitor", With([](Machine& m) {
+                     m.matrices = {X("Coordinate Transformation Matrix", "0.5 0 0.5 0 1 0 0 0 1")};
+                   }),
+                   ALL_WELL},
+        DoctorCase{"TheXServerCalibratesToo",
+                   With([](Machine& m) {
+                     m.matrices = {X("Coordinate Transformation Matrix", "1.02 0 -0.01 0 1 0 0 0 1"),
+                                   X("libinput Calibration Matrix", "1 0 0.01 0 1 0 0 0 1")};
+                   }),
+                   {"✓ controllers", "✓ access", "✓ udev-rule", "✓ udev-rule", "✓ rule-applied",
+                    "✓ site-file", "✓ last-apply", "✗ desktop-calibration"},
+                   {"the X input device \"TC touch\" has \"Coordinate Transformation Matrix\"=\"1.02 0 -0.01 "
+                    "0 1 0 0 0 1\"",
+                    "\"libinput Calibration Matrix\"=", "xinput map-to-output"}}),
     CaseName());
 
 TEST_F(DoctorFixture, PrintsAMarkPerCheckAndTheFixBelowEachFailure) {
@@ -227,7 +247,7 @@ TEST_F(DoctorFixture, PrintsAMarkPerCheckAndTheFixBelowEachFailure) {
     m.rules = {"70-tactora.rules"};
     m.siteFile.reset();
     m.lastApply.reset();
-    m.calibrations.clear();
+    m.matrices.clear();
   }));
   EXPECT_EQ(Run({"doctor"}), DOCTOR_FOUND_FAULTS);
   EXPECT_EQ(

@@ -9,11 +9,12 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "device/device_change.h"
 #include "device/linux/hidraw_source.h"
 #include "device/linux/hotplug_monitor.h"
-#include "device/linux/input_calibration.h"
+#include "display/libinput_calibration.h"
 
 namespace {
 
@@ -149,7 +150,8 @@ TEST_F(UdevTestbed, TheDesktopsCalibrationIsReadFromTheControllersInputDevices) 
       umockdev_testbed_add_device(testbed_, "usb", "1-1", nullptr, nullptr, "DEVTYPE", "usb_device", nullptr);
   AddHidraw("0003:1209:7A01.0001", "TC-1", "hidraw0", "241:0", usb);
   gchar* touch = umockdev_testbed_add_device(testbed_, "hid", "0003:1209:7A01.0002", usb, nullptr, nullptr);
-  gchar* input = umockdev_testbed_add_device(testbed_, "input", "input5", touch, nullptr, nullptr);
+  gchar* input =
+      umockdev_testbed_add_device(testbed_, "input", "input5", touch, "name", "TC touch", nullptr, nullptr);
   gchar* event = umockdev_testbed_add_device(testbed_, "input", "event5", input, "dev", "13:69", nullptr,
                                              "DEVNAME", "/dev/input/event5", "LIBINPUT_CALIBRATION_MATRIX",
                                              "0 1 0 -1 0 1", nullptr);
@@ -161,9 +163,12 @@ TEST_F(UdevTestbed, TheDesktopsCalibrationIsReadFromTheControllersInputDevices) 
                                   "/dev/input/event6", "LIBINPUT_CALIBRATION_MATRIX", "2 0 0 0 2 0", nullptr);
   for (gchar* path : {usb, touch, input, event, other, otherEvent}) g_free(path);
 
-  EXPECT_EQ(InputCalibrationsOf("/dev/hidraw0"),
-            (std::map<std::string, std::string>{{"/dev/input/event5", "0 1 0 -1 0 1"}}));
-  EXPECT_TRUE(InputCalibrationsOf("/dev/hidraw7").empty()) << "a node udev does not know has none";
+  const std::vector<ControllerInput> inputs = ControllerInputsOf("/dev/hidraw0");
+  ASSERT_EQ(inputs.size(), 1u) << "the other USB device's input is not the controller's";
+  EXPECT_EQ(inputs[0].node, "/dev/input/event5");
+  EXPECT_EQ(inputs[0].name, "TC touch") << "the name the X server shows the device by";
+  EXPECT_EQ(inputs[0].libinputCalibration, "0 1 0 -1 0 1");
+  EXPECT_TRUE(ControllerInputsOf("/dev/hidraw7").empty()) << "a node udev does not know has none";
 }
 
 }  // namespace

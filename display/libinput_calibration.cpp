@@ -1,10 +1,11 @@
-#include "device/linux/input_calibration.h"
+#include "display/libinput_calibration.h"
 
 #include <libudev.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -28,10 +29,17 @@ udev_device* HidrawDevice(udev* context, const std::string& path) {
   return name.empty() ? nullptr : udev_device_new_from_subsystem_sysname(context, "hidraw", name.c_str());
 }
 
+// The kernel's name of an input device sits on the "inputN" device above its eventN node.
+std::string InputName(udev_device* event) {
+  udev_device* input = udev_device_get_parent_with_subsystem_devtype(event, "input", nullptr);
+  const char* name = input ? udev_device_get_sysattr_value(input, "name") : nullptr;
+  return name ? name : "";
+}
+
 }  // namespace
 
-std::map<std::string, std::string> InputCalibrationsOf(const std::string& hidrawNode) {
-  std::map<std::string, std::string> found;
+std::vector<ControllerInput> ControllerInputsOf(const std::string& hidrawNode) {
+  std::vector<ControllerInput> found;
   const UdevPtr<udev> context(udev_new());
   if (!context) return found;
   const UdevPtr<udev_device> node(HidrawDevice(context.get(), hidrawNode));
@@ -44,7 +52,7 @@ std::map<std::string, std::string> InputCalibrationsOf(const std::string& hidraw
   const UdevPtr<udev_enumerate> inputs(udev_enumerate_new(context.get()));
   if (!inputs || udev_enumerate_add_match_parent(inputs.get(), usb) < 0 ||
       udev_enumerate_add_match_subsystem(inputs.get(), "input") < 0 ||
-      udev_enumerate_add_match_property(inputs.get(), CALIBRATION_PROPERTY, "*") < 0 ||
+      udev_enumerate_add_match_sysname(inputs.get(), "event*") < 0 ||
       udev_enumerate_scan_devices(inputs.get()) < 0)
     return found;
   for (udev_list_entry* entry = udev_enumerate_get_list_entry(inputs.get()); entry;
@@ -52,10 +60,10 @@ std::map<std::string, std::string> InputCalibrationsOf(const std::string& hidraw
     const UdevPtr<udev_device> input(
         udev_device_new_from_syspath(context.get(), udev_list_entry_get_name(entry)));
     if (!input) continue;
-    const char* value = udev_device_get_property_value(input.get(), CALIBRATION_PROPERTY);
-    if (!value) continue;
     const char* devnode = udev_device_get_devnode(input.get());
-    found[devnode ? devnode : udev_device_get_syspath(input.get())] = value;
+    const char* matrix = udev_device_get_property_value(input.get(), CALIBRATION_PROPERTY);
+    found.push_back({devnode ? devnode : udev_device_get_syspath(input.get()), InputName(input.get()),
+                     matrix ? std::optional<std::string>(matrix) : std::nullopt});
   }
   return found;
 }
