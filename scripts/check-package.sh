@@ -61,13 +61,20 @@ appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml"
 # absent by default, so nothing runs until a site puts one there.
 systemd-analyze verify "/lib/systemd/system/tactora-apply@hidraw0.service"
 [ ! -e /etc/tactora/settings.json ] || fail "the package put a site file in /etc/tactora"
-# Debian 12's udevadm has no verify: each rule line starts the unit for one of the controller's ids.
+# Each rule line starts the unit for one of the controller's ids, and udev can parse it.
 apply_rules=/usr/lib/udev/rules.d/71-tactora-apply.rules
 for product in $(sed -n 's/.*ATTRS{idProduct}=="\([0-9a-f]*\)".*/\1/p' /usr/lib/udev/rules.d/70-tactora.rules); do
   grep -q "ATTRS{idProduct}==\"$product\", TAG+=\"systemd\", ENV{SYSTEMD_WANTS}+=\"tactora-apply@%k.service\"" \
     "$apply_rules" || fail "$apply_rules does not start the unit for product $product"
 done
-if udevadm verify --help >/dev/null 2>&1; then udevadm verify "$apply_rules"; fi
+if udevadm verify --help >/dev/null 2>&1; then
+  udevadm verify "$apply_rules"
+else
+  # udevadm test reads every rules file to run one device through them, and names each line it
+  # cannot parse as FILE:LINE and the fault; any device will do.
+  faults=$(udevadm test /sys/devices/virtual/mem/null 2>&1 | grep -E "^($apply_rules|/usr/lib/udev/rules.d/70-tactora.rules):[0-9]+ " || true)
+  [ -z "$faults" ] || fail "udevadm cannot parse the package's rules: $faults"
+fi
 
 # The programs as a user starts them: on the PATH, with no display for Tactora's --version.
 env -u DISPLAY -u WAYLAND_DISPLAY tactora --version

@@ -34,8 +34,8 @@ test=(
 package=(
   scdoc dpkg-dev file bash-completion
   lintian desktop-file-utils appstream
-  # systemd-analyze verify checks the unit that applies the site's setting.
-  systemd
+  # systemd-analyze verify checks the unit that applies the site's setting; udevadm its rule.
+  systemd udev
 )
 
 case "${1:-}" in
