@@ -15,22 +15,13 @@
 
 #include "cli/apply_report.h"
 #include "cli/command_line.h"
+#include "tests/cli/borrowed_backend.h"
 #include "tests/device/link_fixture.h"
 #include "tests/support/case_name.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-class BorrowedBackend final : public HidBackend {
- public:
-  explicit BorrowedBackend(HidBackend& backend) : backend_(backend) {}
-  std::unique_ptr<HidInterfaceList> Enumerate() override { return backend_.Enumerate(); }
-  OpenOutcome Open(const std::string& path) override { return backend_.Open(path); }
-
- private:
-  HidBackend& backend_;
-};
 
 const std::string REFUSAL_ADVICE =
     "/dev/hidraw9 (owner root, group plugdev, mode 0660) is for the group plugdev,\nand this user is not a "

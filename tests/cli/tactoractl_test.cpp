@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "tests/cli/borrowed_backend.h"
 #include "tests/device/link_fixture.h"
 #include "tests/support/case_name.h"
 
@@ -36,17 +37,6 @@ constexpr ParameterBlock RIGHT_CLICK_BEYOND = {0x0800, 0, 0, 0, 0x0800, 0, 0, TO
 
 const std::string QUERY = "5A 50 00 00 00 00 00 AA /33";
 const std::string SAVE = "5A 70 00 00 00 00 00 CA /8";
-
-// The machine's controllers, as the test's backend has them.
-class BorrowedBackend final : public HidBackend {
- public:
-  explicit BorrowedBackend(HidBackend& backend) : backend_(backend) {}
-  std::unique_ptr<HidInterfaceList> Enumerate() override { return backend_.Enumerate(); }
-  OpenOutcome Open(const std::string& path) override { return backend_.Open(path); }
-
- private:
-  HidBackend& backend_;
-};
 
 class Tactoractl : public testing::Test, protected LinkFixture {
  protected:
