@@ -8,6 +8,8 @@ ctl="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 state="$work/state.json"
+# What each change replaces is kept here, not in the home of whoever runs the tests.
+export XDG_STATE_HOME="$work/state-home"
 
 fail() { echo "FAIL: tactoractl ${args[*]}: $*" >&2; echo "--- stdout:" >&2; cat "$work/out" >&2; echo "--- stderr:" >&2; cat "$work/err" >&2; exit 1; }
 # Runs tactoractl with standard input from $input (default: none), keeping its outputs and status.
