@@ -602,9 +602,9 @@ nlohmann::ordered_json KeptJson(const KeptSetting& kept) {
 
 std::string KeptLine(const KeptSetting& kept) {
   const ParameterBlock& b = kept.block;
-  return kept.time + "  touch mode " + TouchModeName(b.touchMode) + ", right click " +
-         RightClick(b.rightClickCode) + ", swap " + Switch(b.swapXY) + ", X " +
-         AxisText(b.xScale, b.xOffset, b.xMirror) + ", Y " + AxisText(b.yScale, b.yOffset, b.yMirror);
+  return kept.time + "  touch mode " + TouchModeName(b.touchMode) + "; right click " +
+         RightClick(b.rightClickCode) + "; swap " + Switch(b.swapXY) + "; X " +
+         AxisText(b.xScale, b.xOffset, b.xMirror) + "; Y " + AxisText(b.yScale, b.yOffset, b.yMirror);
 }
 
 // The newest kept setting of `serial`'s controller; none, told, with the status to exit with.

@@ -163,8 +163,9 @@ std::variant<std::vector<KeptSetting>, std::string> SettingHistory::Read(const s
   if (!file) return std::vector<KeptSetting>{};
   std::variant<std::string, ReadProblem> text = ReadRegularFile(*file);
   if (const ReadProblem* problem = std::get_if<ReadProblem>(&text)) {
-    if (problem->kind == ReadProblem::Kind::CannotOpen && problem->error == ENOENT)
-      return std::vector<KeptSetting>{};
+    // Not there, or a folder on its way is a file: nothing was kept, and a Keep says why it cannot.
+    const bool absent = problem->error == ENOENT || problem->error == ENOTDIR;
+    if (problem->kind == ReadProblem::Kind::CannotOpen && absent) return std::vector<KeptSetting>{};
     return "cannot read the history " + file->string() + ": " + Described(*problem);
   }
   try {

@@ -413,17 +413,19 @@ TEST_F(Restore, ABackupPutBackLeavesTheParameterBlockAsItWas) {
   ASSERT_EQ(Run({"restore", "-"}, backup), EX_OK) << err();
   EXPECT_EQ(EncodeParameterBlock(controller->saved()), EncodeParameterBlock(original));
   EXPECT_EQ(EncodeParameterBlock(controller->current()), EncodeParameterBlock(original));
-  EXPECT_EQ(Frames(), (std::vector<std::string>{"5A 37 00 02 00 00 00 93 /33", "5A 52 00 33 00 00 00 DF /33",
-                                                "5A 58 00 01 00 00 00 B3 /33", "5A 53 09 99 FB 50 02 9C /33",
-                                                "5A 73 08 00 FF F0 01 C5 /33", SAVE}));
+  // The query first: what it replaces is kept for undo.
+  EXPECT_EQ(Frames(),
+            (std::vector<std::string>{QUERY, "5A 37 00 02 00 00 00 93 /33", "5A 52 00 33 00 00 00 DF /33",
+                                      "5A 58 00 01 00 00 00 B3 /33", "5A 53 09 99 FB 50 02 9C /33",
+                                      "5A 73 08 00 FF F0 01 C5 /33", SAVE}));
 }
 
 TEST_F(Restore, RightClickOffGoesBackAsItsOwnCommand) {
   controller->SetParameters(RESTORABLE_OFF);
   const std::string backup = Backup().dump();
   ASSERT_EQ(Run({"restore", "-"}, backup), EX_OK) << err();
-  ASSERT_GE(Frames().size(), 2u);
-  EXPECT_EQ(Frames()[1], "5A 72 00 00 00 00 00 CC /33");
+  ASSERT_GE(Frames().size(), 3u);
+  EXPECT_EQ(Frames()[2], "5A 72 00 00 00 00 00 CC /33");
 }
 
 TEST_F(Restore, AStepThatFailsStopsItBeforeTheSaveAndIsNamed) {
@@ -437,9 +439,10 @@ TEST_F(Restore, AStepThatFailsStopsItBeforeTheSaveAndIsNamed) {
                        "answer as it\nshould; nothing was saved"),
             std::string::npos)
       << err();
-  // The three steps, then the query that asks what the controller now holds; no save.
-  ASSERT_EQ(Frames().size(), 4u);
-  EXPECT_EQ(Frames()[3], QUERY);
+  // The query of what it replaces, the three steps, then the query that asks what the controller now
+  // holds; no save.
+  ASSERT_EQ(Frames().size(), 5u);
+  EXPECT_EQ(Frames()[4], QUERY);
   for (const std::string& frame : Frames()) EXPECT_NE(frame, SAVE);
 }
 
@@ -613,8 +616,9 @@ TEST_P(UnwritableOutput, FailsWithTheIoStatusAndSaysSo) {
   std::ostream full(&refusing);
   std::vector<std::string> arguments = GetParam().arguments;
   arguments.insert(arguments.begin(), "tactoractl");
-  const CliEnvironment environment{in_, full, err_, clock,
-                                   [this] { return std::make_unique<BorrowedBackend>(backend); }};
+  const CliEnvironment environment{
+      in_, full, err_, clock,         [this] { return std::make_unique<BorrowedBackend>(backend); },
+      {},  {},   {},   historyFolder_};
   EXPECT_EQ(RunTactoractl(arguments, environment), EX_IOERR);
   EXPECT_NE(err().find("tactoractl: standard output cannot be written"), std::string::npos) << err();
 }
@@ -1491,8 +1495,9 @@ TEST_F(Tactoractl, AnApplyTheControllerDoesNotHoldAfterItsSaveFails) {
   controller->SetParameters(RESTORABLE_ON);
   std::istringstream in(R"({"touch_mode": 2})");
   std::ostringstream out, err;
-  const CliEnvironment environment{in, out, err, clock,
-                                   [this] { return std::make_unique<MouseOnlyBackend>(backend); }};
+  const CliEnvironment environment{
+      in, out, err, clock,         [this] { return std::make_unique<MouseOnlyBackend>(backend); },
+      {}, {},  {},  historyFolder_};
   EXPECT_EQ(RunTactoractl({"tactoractl", "apply", "--json", "-"}, environment), EX_IOERR);
   const Json printed = Json::parse(out.str());
   EXPECT_EQ(printed.at("status"), EX_IOERR);
@@ -1744,7 +1749,6 @@ class RecoverTest : public UndoTest {
     ASSERT_TRUE(send(BuildCommandPacket(CMD_ENTER_CALIBRATION)));
     ASSERT_TRUE(send(BuildAxisCalibrationPacket(CMD_SET_X_CALIBRATION, {3000, 100, 0})));
     controller->PlaceFinger(0.5, 0.5);
-    slot = DeviceSlot();
     ASSERT_TRUE(controller->inCalibrationMode());
     controller->ClearFrames();
   }
