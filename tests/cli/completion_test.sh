@@ -30,7 +30,7 @@ expect() {  # command line, what it must offer
 listed() { "$ctl" "$@" --help | sed -n '/^Subcommands:/,$p' | awk 'NF && !/:$/ {print $1}' | sort | xargs; }
 
 expect "tactoractl " "$(echo apply backup doctor help history info list recover reset restore set undo)"
-expect "tactoractl h" "help"
+expect "tactoractl h" "help history"
 expect "tactoractl help " "$(echo apply backup doctor help history info list recover reset restore set undo)"
 expect "tactoractl s" "set"
 expect "tactoractl re" "recover reset restore"

@@ -75,9 +75,9 @@ TEST_F(UndoTest, UndoShowsWhatItPutsBackAsksOnceAndPutsItBack) {
   ASSERT_EQ(questions_.size(), 1u);
   const QString& question = questions_.front();
   EXPECT_TRUE(question.startsWith("Undo the last change?\n\nThis puts back the setting kept at "))
-      << question;
-  EXPECT_TRUE(question.contains("\nx.scale: 2048 \u2192 2457")) << question;
-  EXPECT_TRUE(question.contains("\ny.offset: 0 \u2192 300")) << question;
+      << question.toStdString();
+  EXPECT_TRUE(question.contains("\nx.scale: 2048 \u2192 2457")) << question.toStdString();
+  EXPECT_TRUE(question.contains("\ny.offset: 0 \u2192 300")) << question.toStdString();
   EXPECT_FALSE(question.contains("touch_mode")) << "only what changes";
   EXPECT_EQ(controller_->saved(), CALIBRATED);
   EXPECT_TRUE(Kept().empty());
@@ -119,10 +119,9 @@ TEST_F(UndoTest, AHistoryThatIsNotOneIsNamedAndLeftAlone) {
   std::ofstream(file) << "[]";
   ChooseUndo();
   EXPECT_TRUE(questions_.empty());
-  EXPECT_EQ(Said().toStdString(),
-            "The history " + file.string() +
-                " is not one Tactora wrote: its format is not \"tactora-history/1\"; move it "
-                "away, and the next change starts a new one.");
+  EXPECT_EQ(Said(), "The history " + file.string() +
+                        " is not one Tactora wrote: its format is not \"tactora-history/1\"; move it "
+                        "away, and the next change starts a new one.");
 }
 
 // Root writes into a read-only folder all the same, but nobody makes a folder below a regular file.
@@ -134,9 +133,9 @@ TEST_F(UndoTest, ResetGoesOnWhenTheHistoryCannotBeWrittenAndSaysSo) {
   ASSERT_EQ(recorder_.messages().size(), 1u);
   EXPECT_EQ(recorder_.messages().front().icon, MessageIcon::Warning);
   EXPECT_TRUE(
-      Said().startsWith("The setting before this change was not kept, so it cannot be undone: cannot make "
-                        "the folder "))
-      << Said().toStdString();
+      Said().starts_with("The setting before this change was not kept, so it cannot be undone: cannot make "
+                         "the folder "))
+      << Said();
 }
 
 TEST_F(UndoTest, TheEntryIsInTheWindowMenu) {
