@@ -54,8 +54,7 @@ TEST_F(RecoverOverHidraw, LeavesCalibrationModeAndPutsTheSavedSettingBack) {
   std::istringstream in;
   std::ostringstream out, err;
   const CliEnvironment environment{
-      in, out, err, clock_, [this] { return MakeHidrawBackend(directory().Source()); },
-      {}, {},  {},  {},     history};
+      in, out, err, clock_, [this] { return MakeHidrawBackend(directory().Source()); }, {}, {}, {}, history};
   ASSERT_EQ(RunTactoractl({"tactoractl", "--device", PathOf("hidraw0"), "recover"}, environment), EX_OK)
       << err.str();
   EXPECT_FALSE(controller_->inCalibrationMode());
