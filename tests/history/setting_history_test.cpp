@@ -4,6 +4,7 @@
 #include "history/setting_history.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <fstream>
 #include <map>
@@ -195,6 +196,26 @@ TEST_F(SettingHistoryTest, AFolderThatCannotBeMadeIsSaid) {
   EXPECT_NE(problem->find("cannot make the folder " + (scratch_ / "file" / "tactora").string()),
             std::string::npos)
       << *problem;
+}
+
+// A full disk, as a file-size limit makes it: the keeping fails, says why, and the history that
+// was there stays whole.
+TEST_F(SettingHistoryTest, AHistoryThatCannotGrowStaysAsItWas) {
+  const SettingHistory history = History(scratch_ / "tactora");
+  ASSERT_EQ(history.Keep("TC-1", BlockWithScale(1)), std::nullopt);
+  const std::string before = Contents(*history.FileOf("TC-1"));
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+  rlimit small = limit;
+  small.rlim_cur = before.size();
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const std::optional<std::string> problem = history.Keep("TC-1", BlockWithScale(2));
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  ASSERT_TRUE(problem.has_value());
+  EXPECT_EQ(*problem, "cannot write the history " + history.FileOf("TC-1")->string() + ": File too large");
+  EXPECT_EQ(Contents(*history.FileOf("TC-1")), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch_ / "tactora"), {}), 1)
+      << "nothing left beside it";
 }
 
 TEST_F(SettingHistoryTest, WithoutAFolderNothingIsKeptAndThatIsSaid) {
