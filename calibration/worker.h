@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "device/hid_transport.h"
@@ -29,6 +30,10 @@ class CalibrationPanel {
   virtual void ShowNoDevice() = 0;
   // The clock, and the application message boxes (warning icon) for transfer failures.
   virtual const LinkServices& linkServices() = 0;
+  // Called on the UI thread just before Save commits the applied result, with the block the
+  // controller reported before the run: the setting the save replaces, which the panel keeps so
+  // that the save can be undone. A panel that keeps nothing leaves it.
+  virtual void BeforeSavingResult(const std::optional<ParameterBlock>& before) { static_cast<void>(before); }
 };
 
 // What the worker asks of its calibration dialog (CCalibrationDlg implements it with queued calls).

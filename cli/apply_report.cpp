@@ -13,14 +13,6 @@ Json OrNull(const std::optional<std::string>& text) { return text ? Json(*text) 
 
 }  // namespace
 
-std::vector<std::string> DiffLines(const std::vector<FieldChange>& diff) {
-  std::vector<std::string> lines;
-  for (const FieldChange& change : diff)
-    lines.push_back(FieldKey(change.field) + ": " + std::to_string(change.held) + " \u2192 " +
-                    std::to_string(change.wanted));
-  return lines;
-}
-
 std::string ApplyJson(const ApplyResult& result) {
   Json diff = Json::object();
   for (const FieldChange& change : result.diff)

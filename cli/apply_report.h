@@ -19,9 +19,6 @@ struct ApplyResult {
   std::string error;
 };
 
-// One line per field that differs: "touch_mode: 1 → 2".
-std::vector<std::string> DiffLines(const std::vector<FieldChange>& diff);
-
 // One line of JSON, the contract the man page describes:
 //   {"changed": true, "diff": {"touch_mode": {"old": 1, "new": 2}}, "serial": "TC-…", "node": "/dev/hidraw3"}
 // with "error" and "status" after them when the apply failed. A serial or node not known is null.

@@ -88,6 +88,8 @@ class Grammar {
     AddReset();
     AddBackupAndRestore();
     AddApply();
+    AddUndoAndHistory();
+    AddRecover();
     AddDoctor();
     AddHelp();
   }
@@ -222,6 +224,28 @@ class Grammar {
     On(apply, [this](const CommandContext& c) { return ApplyCommand(c, applyFile_, apply_); });
   }
 
+  void AddUndoAndHistory() {
+    CLI::App* undo = app_.add_subcommand(
+        "undo",
+        "Put back the setting that the last reset, restore, apply or calibration saved over, and save it");
+    On(undo, UndoCommand);
+    CLI::App* history = app_.add_subcommand(
+        "history", "List the settings kept before each change that replaced the saved one, newest first");
+    history->add_flag("--json", historyJson_,
+                      "Print one JSON object: serial, file, and kept, each with time and setting");
+    On(history, [this](const CommandContext& c) { return HistoryCommand(c, historyJson_); });
+  }
+
+  void AddRecover() {
+    CLI::App* recover = app_.add_subcommand(
+        "recover",
+        "After a calibration that was killed: leave calibration mode, put back the saved setting with right "
+        "click as it says, and save");
+    recover->add_flag("--from-history", fromHistory_,
+                      "Put back the newest kept setting instead of the one the controller reports");
+    On(recover, [this](const CommandContext& c) { return RecoverCommand(c, fromHistory_); });
+  }
+
   void AddDoctor() {
     CLI::App* doctor = app_.add_subcommand(
         "doctor",
@@ -276,6 +300,8 @@ class Grammar {
   std::string applyFile_;
   ApplyOptions apply_;
   bool doctorJson_ = false;
+  bool historyJson_ = false;
+  bool fromHistory_ = false;
   std::string helpTopic_;
 };
 
@@ -329,10 +355,10 @@ int Run(const Request& request, const CliEnvironment& environment) {
     doctor.ruleNotApplied = {};
     doctor.desktopMatrices = {};
   }
-  const int status = request.command({services, traced ? *traced : controllers.backend(), environment.in,
-                                      environment.out, environment.err, ChoiceOf(request),
-                                      controllers.demo ? AccessInspector() : environment.inspectAccess,
-                                      request.quiet, environment.recordApply, &doctor});
+  const int status = request.command(
+      {services, traced ? *traced : controllers.backend(), environment.in, environment.out, environment.err,
+       ChoiceOf(request), controllers.demo ? AccessInspector() : environment.inspectAccess, request.quiet,
+       environment.recordApply, &doctor, SettingHistory(environment.historyFolder)});
   return status == EX_OK && stateLost ? EX_IOERR : status;
 }
 

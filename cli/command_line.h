@@ -2,9 +2,11 @@
 // machine's own, or the demo controller), and the trace of every frame.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -29,6 +31,9 @@ struct CliEnvironment {
   // What doctor reads of the machine besides the controllers; with the demo controller, its nodes'
   // own checks are left out, as they are not the machine's.
   DoctorSystem doctor = {};
+  // Where the settings replaced by a change are kept (history/setting_history.h): the user's state
+  // folder; none, and each change warns that it cannot be undone.
+  std::optional<std::filesystem::path> historyFolder = {};
 };
 
 // Runs the command that `arguments` (the program's name first) give and returns the exit status,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <streambuf>
 #include <variant>
@@ -15,6 +16,7 @@
 #include "cli/setting_words.h"
 #include "cli/settings_document.h"
 #include "control/plan.h"
+#include "control/replacement.h"
 #include "control/restore.h"
 #include "device/link.h"
 #include "files/bounded_read.h"
@@ -187,7 +189,13 @@ void SayWhatItNowReports(const CommandContext& context, const ControllerLink& li
 constexpr char UNSAVED_CHANGE_LASTS[] =
     "it lasts until the controller restarts, and the next save, by this or any other program, keeps it.";
 
+// The change went on without its way back, or an undone setting stayed kept: said, not silent.
+void WarnOfHistory(const CommandContext& context, const SettingOutcome& outcome) {
+  if (!outcome.historyProblem.empty()) Say(context) << "warning: " << outcome.historyProblem << ".\n";
+}
+
 int Reported(const CommandContext& context, const ControllerLink& link, const SettingOutcome& outcome) {
+  WarnOfHistory(context, outcome);
   switch (outcome.status) {
     case SettingStatus::Saved:
       return EX_OK;
@@ -306,6 +314,7 @@ void WarnIfNotRestorable(const CommandContext& context, const std::string& docum
 int ReportedSteps(const CommandContext& context, const ControllerLink& link, const SettingOutcome& outcome,
                   const std::string& command) {
   if (outcome.status != SettingStatus::FrameFailed) return Reported(context, link, outcome);
+  WarnOfHistory(context, outcome);
   Say(context) << "the " << command << " stopped at " << StepName(outcome.failedCommand)
                << ", which the controller did not answer as it\n"
                   "should; nothing was saved. The steps before it, and perhaps this one, were taken: "
@@ -370,7 +379,8 @@ int ApplySteps(const CommandContext& context, const ApplyOptions& options, const
     result.changed = !plan.frames.empty();
     if (!result.changed) return EX_OK;
     if (options.check) return APPLY_WOULD_CHANGE;
-    const int status = ReportedSteps(context, link, SendAndCommit(link, plan.frames), "apply");
+    const int status = ReportedSteps(
+        context, link, ReplaceSavedSetting(link, context.history, *query.block, plan.frames), "apply");
     return status == EX_OK ? ConfirmReadBack(context, link, desired) : status;
   });
 }
@@ -505,7 +515,7 @@ int ResetCommand(const CommandContext& context) {
   const std::string change =
       "reset: both axes at scale " + std::to_string(DEFAULT_AXIS_SCALE) + ", offset 0, mirrors kept";
   return ChangeController(context, [&](const ControllerLink& link) {
-    return Confirmed(context, Reported(context, link, ResetCalibration(link)), change);
+    return Confirmed(context, Reported(context, link, ResetCalibration(link, context.history)), change);
   });
 }
 
@@ -543,7 +553,9 @@ int RestoreCommand(const CommandContext& context, const std::string& file) {
   return ChangeController(context, [&](const ControllerLink& link) {
     return Confirmed(
         context,
-        ReportedSteps(context, link, RestoreSetting(link, std::get<ControllerSetting>(read)), "restore"),
+        ReportedSteps(context, link,
+                      ReplaceWithSetting(link, context.history, std::get<ControllerSetting>(read)),
+                      "restore"),
         "restore: the setting in " + FileName(file));
   });
 }
@@ -562,8 +574,10 @@ int ApplyCommand(const CommandContext& context, const std::string& file, const A
     if (context.services.explainFailure) context.services.explainFailure(detail);
     told << PROGRAM_NAME << ": " << detail << "\n";
   };
-  const CommandContext telling{services,       context.backend,       context.in,    context.out,        err,
-                               context.choice, context.inspectAccess, context.quiet, context.recordApply};
+  const CommandContext telling{
+      services,       context.backend,       context.in,    context.out,         err,
+      context.choice, context.inspectAccess, context.quiet, context.recordApply, context.doctor,
+      context.history};
   ApplyResult result;
   result.status = ApplyFile(telling, file, options, result);
   if (!Succeeded(result.status)) {
@@ -574,4 +588,123 @@ int ApplyCommand(const CommandContext& context, const std::string& file, const A
   PrintApplied(context, options, result);
   if (context.recordApply) context.recordApply(result);
   return result.status;
+}
+
+namespace {
+
+std::string SerialOf(const ControllerLink& link) { return ReadSerialNumber(link.device).value_or(""); }
+
+// A kept setting as a backup holds it, with when it was kept: `restore` takes the "setting" as it is.
+nlohmann::ordered_json KeptJson(const KeptSetting& kept) {
+  return {{"time", kept.time},
+          {"setting", nlohmann::ordered_json::parse(SettingsDocument(kept.serial, kept.block))}};
+}
+
+std::string KeptLine(const KeptSetting& kept) {
+  const ParameterBlock& b = kept.block;
+  return kept.time + "  touch mode " + TouchModeName(b.touchMode) + "; right click " +
+         RightClick(b.rightClickCode) + "; swap " + Switch(b.swapXY) + "; X " +
+         AxisText(b.xScale, b.xOffset, b.xMirror) + "; Y " + AxisText(b.yScale, b.yOffset, b.yMirror);
+}
+
+// The newest kept setting of `serial`'s controller; none, told, with the status to exit with.
+std::variant<KeptSetting, int> NewestKept(const CommandContext& context, const std::string& serial) {
+  std::variant<std::vector<KeptSetting>, std::string> read = context.history.Read(serial);
+  if (const std::string* problem = std::get_if<std::string>(&read)) {
+    Say(context) << *problem << ". Nothing was sent.\n";
+    return EX_DATAERR;
+  }
+  const std::vector<KeptSetting>& kept = std::get<std::vector<KeptSetting>>(read);
+  if (kept.empty()) {
+    Say(context) << "no setting of this controller was kept; nothing was sent.\n";
+    return EX_NOINPUT;
+  }
+  return kept.back();
+}
+
+// Out of calibration mode first: its touch reports are no use to anyone, and the system sees no
+// touches while it lasts.
+bool LeaveCalibrationMode(const CommandContext& context, const ControllerLink& link) {
+  ReportBuffer reply{};
+  if (SendRequest(link.services, link.device, link.caps, BuildCommandPacket(CMD_LEAVE_CALIBRATION), reply))
+    return true;
+  Say(context) << "the controller did not answer the request to leave calibration mode (command "
+               << CommandText(CMD_LEAVE_CALIBRATION) << "); nothing else was sent.\n"
+               << "Check its connection and run the command again.\n";
+  return false;
+}
+
+}  // namespace
+
+int UndoCommand(const CommandContext& context) {
+  return ChangeController(context, [&](const ControllerLink& link) {
+    const BlockQuery query = QueryBlock(context, link);
+    if (!query.block) return query.failure;
+    const std::string serial = SerialOf(link);
+    const std::variant<UndoStep, UndoRefused> planned = PlanUndo(context.history, serial, *query.block);
+    if (const UndoRefused* refused = std::get_if<UndoRefused>(&planned)) {
+      Say(context) << refused->why << ". Nothing was sent.\n";
+      return refused->nothingKept ? EX_NOINPUT : EX_DATAERR;
+    }
+    const UndoStep& step = std::get<UndoStep>(planned);
+    const int status = ReportedSteps(context, link, Undo(link, context.history, serial, step), "undo");
+    if (status == EX_OK && !context.quiet)
+      for (const std::string& line : DiffLines(step.plan.changes)) context.out << line << "\n";
+    return Confirmed(context, status, "undo: the setting kept at " + step.kept.time + " put back");
+  });
+}
+
+int HistoryCommand(const CommandContext& context, bool json) {
+  return OnController(context, [&](const ControllerLink& link) {
+    const std::string serial = SerialOf(link);
+    std::variant<std::vector<KeptSetting>, std::string> read = context.history.Read(serial);
+    if (const std::string* problem = std::get_if<std::string>(&read)) {
+      Say(context) << *problem << ".\n";
+      return EX_DATAERR;
+    }
+    std::vector<KeptSetting>& kept = std::get<std::vector<KeptSetting>>(read);
+    std::reverse(kept.begin(), kept.end());
+    if (json) {
+      nlohmann::ordered_json list = nlohmann::ordered_json::array();
+      for (const KeptSetting& setting : kept) list.push_back(KeptJson(setting));
+      const std::optional<std::filesystem::path> file = context.history.FileOf(serial);
+      context.out << nlohmann::ordered_json{{"serial", serial},
+                                            {"file", file ? nlohmann::ordered_json(file->string()) : nullptr},
+                                            {"kept", list}}
+                         .dump()
+                  << "\n";
+    } else {
+      for (const KeptSetting& setting : kept) context.out << KeptLine(setting) << "\n";
+      if (kept.empty() && !context.quiet) Say(context) << "no setting of this controller was kept.\n";
+    }
+    return EX_OK;
+  });
+}
+
+int RecoverCommand(const CommandContext& context, bool fromHistory) {
+  return ChangeController(context, [&](const ControllerLink& link) {
+    if (!LeaveCalibrationMode(context, link)) return EX_IOERR;
+    std::optional<ParameterBlock> block;
+    std::string source = "the setting the controller reports";
+    if (fromHistory) {
+      const std::variant<KeptSetting, int> kept = NewestKept(context, SerialOf(link));
+      if (const int* status = std::get_if<int>(&kept)) return *status;
+      block = std::get<KeptSetting>(kept).block;
+      source = "the setting kept at " + std::get<KeptSetting>(kept).time;
+    } else {
+      const BlockQuery query = QueryBlock(context, link);
+      if (!query.block) return query.failure;
+      block = query.block;
+    }
+    const std::optional<ControllerSetting> setting = SettingOf(*block);
+    if (!setting) {
+      Say(context) << source << " holds a word that the controller's requests cannot carry back; only "
+                   << "calibration mode was left.\n";
+      return EX_DATAERR;
+    }
+    const int status = ReportedSteps(context, link, RestoreSetting(link, *setting), "recover");
+    return Confirmed(context, status,
+                     "recover: out of calibration mode, " + source + " put back, right click " +
+                         (setting->rightClickCode != 0 ? "on" : "off"));
+  });
 }

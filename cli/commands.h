@@ -14,6 +14,7 @@
 #include "device/hid_transport.h"
 #include "device/link.h"
 #include "device/survey.h"
+#include "history/setting_history.h"
 
 // The program's name, before each of its messages.
 constexpr char PROGRAM_NAME[] = "tactoractl";
@@ -42,6 +43,8 @@ struct CommandContext {
   std::function<void(const ApplyResult&)> recordApply = {};
   // What doctor reads of the machine besides the controllers (see doctor.h); only doctor needs it.
   const DoctorSystem* doctor = nullptr;
+  // Where the setting is kept before a change replaces the saved one, so that undo can bring it back.
+  SettingHistory history{std::nullopt};
 };
 
 // Why this user may not open `node`, with the fix, in lines for a terminal, as the node shows it
@@ -66,11 +69,24 @@ int SetRightClickCommand(const CommandContext& context, bool on, std::optional<i
 int SetDelayCommand(const CommandContext& context, int delay);
 int SetMirrorCommand(const CommandContext& context, Axis axis, bool mirrored);
 int SetSwapCommand(const CommandContext& context, bool swapped);
+// reset, restore and apply keep the setting they replace in the history first; a history that
+// cannot be written is warned of, and the change goes on (see control/replacement.h).
 int ResetCommand(const CommandContext& context);
 // `file` may be STANDARD_STREAM.
 int BackupCommand(const CommandContext& context, const std::string& file);
 // The whole file is checked before anything is sent: a bad one sends nothing and gives EX_DATAERR.
 int RestoreCommand(const CommandContext& context, const std::string& file);
+
+// Puts back the newest kept setting that differs from the controller's, with the fewest steps and
+// one save, and takes it out of the history, so that the next undo goes one change further back.
+// EX_NOINPUT when there is nothing to undo, EX_DATAERR for a history that is not one.
+int UndoCommand(const CommandContext& context);
+// The controller's kept settings, newest first: a line each, or one JSON object.
+int HistoryCommand(const CommandContext& context, bool json);
+// For a program killed outright during a calibration: leaves calibration mode and puts back the
+// whole setting the controller reports, or with `fromHistory` the newest kept one, right click
+// included, and saves it.
+int RecoverCommand(const CommandContext& context, bool fromHistory);
 
 // `apply --check`'s status when the controller holds a setting other than the one wanted.
 constexpr int APPLY_WOULD_CHANGE = 2;

@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
                                    [] { return MakeHidrawBackend(); },
                                    WhyRefused,
                                    ApplyRecorder(Variable, SendToSystemJournal),
-                                   doctor};
+                                   doctor,
+                                   UserHistoryFolder(Variable)};
   return RunTactoractl({argv, argv + argc}, environment);
 }

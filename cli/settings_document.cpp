@@ -273,27 +273,3 @@ std::variant<DesiredSetting, DocumentProblem> ReadDesiredSettingsDocument(std::s
   return ReadDocument<DesiredSetting>(
       text, [](const Json& document) { return ReadSetting(document, Presence::Optional); });
 }
-
-std::string FieldKey(SettingField field) {
-  switch (field) {
-    case SettingField::TouchMode:
-      return "touch_mode";
-    case SettingField::RightClickCode:
-      return "right_click_code";
-    case SettingField::SwapXY:
-      return "swap_xy";
-    case SettingField::XScale:
-      return "x.scale";
-    case SettingField::XOffset:
-      return "x.offset";
-    case SettingField::XMirror:
-      return "x.mirror";
-    case SettingField::YScale:
-      return "y.scale";
-    case SettingField::YOffset:
-      return "y.offset";
-    case SettingField::YMirror:
-      return "y.mirror";
-  }
-  return "";
-}

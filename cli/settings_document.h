@@ -47,6 +47,3 @@ std::variant<ControllerSetting, DocumentProblem> ReadSettingsDocument(std::strin
 // the rules above, and the format and serial number are checked when given; only the fields given
 // are wanted, down to one field of an axis. A readable object goes only with the words it reads.
 std::variant<DesiredSetting, DocumentProblem> ReadDesiredSettingsDocument(std::string_view text);
-
-// The field's name as the document spells it and DocumentProblem names it: "touch_mode", "x.scale".
-std::string FieldKey(SettingField field);

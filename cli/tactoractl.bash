@@ -4,7 +4,7 @@
 _tactoractl() {
   local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
   local options="--demo --demo-state --trace --quiet --serial --device --help --version"
-  local commands="list info set reset backup restore apply doctor help"
+  local commands="list info set reset backup restore apply undo history recover doctor help"
   case $prev in
     --demo-state)
       compopt -o filenames 2>/dev/null
@@ -33,7 +33,8 @@ _tactoractl() {
   local candidates=""
   case "${command[*]}" in
     "" | help) candidates=$commands ;;
-    list | info | doctor) candidates="--json" ;;
+    list | info | doctor | history) candidates="--json" ;;
+    recover) candidates="--from-history" ;;
     set) candidates="touch-mode right-click delay mirror-x mirror-y swap" ;;
     "set touch-mode") candidates="mouse touch-screen auto" ;;
     "set right-click" | "set mirror-x" | "set mirror-y" | "set swap") candidates="on off" ;;

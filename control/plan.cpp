@@ -34,6 +34,38 @@ class Planner {
 
 }  // namespace
 
+std::string FieldKey(SettingField field) {
+  switch (field) {
+    case SettingField::TouchMode:
+      return "touch_mode";
+    case SettingField::RightClickCode:
+      return "right_click_code";
+    case SettingField::SwapXY:
+      return "swap_xy";
+    case SettingField::XScale:
+      return "x.scale";
+    case SettingField::XOffset:
+      return "x.offset";
+    case SettingField::XMirror:
+      return "x.mirror";
+    case SettingField::YScale:
+      return "y.scale";
+    case SettingField::YOffset:
+      return "y.offset";
+    case SettingField::YMirror:
+      return "y.mirror";
+  }
+  return "";
+}
+
+std::vector<std::string> DiffLines(const std::vector<FieldChange>& diff) {
+  std::vector<std::string> lines;
+  for (const FieldChange& change : diff)
+    lines.push_back(FieldKey(change.field) + ": " + std::to_string(change.held) + " \u2192 " +
+                    std::to_string(change.wanted));
+  return lines;
+}
+
 DesiredSetting Wanted(const ControllerSetting& setting) {
   return {setting.touchMode,
           setting.rightClickCode,

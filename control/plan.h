@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "control/restore.h"
@@ -35,6 +36,9 @@ enum class SettingField {
   YMirror
 };
 
+// The field's name as a settings document spells it: "touch_mode", "x.scale".
+std::string FieldKey(SettingField field);
+
 // A wanted field that the controller holds otherwise: its word as read, and the value wanted.
 struct FieldChange {
   SettingField field;
@@ -49,6 +53,9 @@ struct SettingPlan {
   // them.
   std::vector<ReportBuffer> frames;
 };
+
+// One line per field that differs: "touch_mode: 1 → 2".
+std::vector<std::string> DiffLines(const std::vector<FieldChange>& diff);
 
 // A word is compared whole: a mirror word of 0x0101 is not the 1 wanted, although its low byte is.
 SettingPlan PlanSetting(const ParameterBlock& held, const DesiredSetting& desired);

@@ -17,10 +17,23 @@ ReportBuffer AxisFrame(Axis axis, const AxisSetting& setting) {
                                     {setting.scale, setting.offset, setting.mirror});
 }
 
+std::optional<ControllerSetting> SettingOf(const ParameterBlock& block) {
+  constexpr std::uint16_t BYTE_MAX = 0xFF;
+  for (const std::uint16_t word : {block.touchMode, block.swapXY, block.xMirror, block.yMirror})
+    if (word > BYTE_MAX) return std::nullopt;
+  const auto byte = [](std::uint16_t word) { return static_cast<std::uint8_t>(word); };
+  return ControllerSetting{byte(block.touchMode),
+                           block.rightClickCode,
+                           byte(block.swapXY),
+                           {block.xScale, block.xOffset, byte(block.xMirror)},
+                           {block.yScale, block.yOffset, byte(block.yMirror)}};
+}
+
+std::vector<ReportBuffer> RestoreFrames(const ControllerSetting& setting) {
+  return {TouchModeFrame(setting.touchMode), RightClickFrame(setting.rightClickCode),
+          SwapFrame(setting.swapXY), AxisFrame(Axis::X, setting.x), AxisFrame(Axis::Y, setting.y)};
+}
+
 SettingOutcome RestoreSetting(const ControllerLink& link, const ControllerSetting& setting) {
-  const ReportBuffer frames[] = {
-      TouchModeFrame(setting.touchMode), RightClickFrame(setting.rightClickCode), SwapFrame(setting.swapXY),
-      AxisFrame(Axis::X, setting.x),     AxisFrame(Axis::Y, setting.y),
-  };
-  return SendAndCommit(link, frames);
+  return SendAndCommit(link, RestoreFrames(setting));
 }

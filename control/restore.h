@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "control/settings.h"
 
@@ -30,6 +32,12 @@ ReportBuffer RightClickFrame(std::uint8_t code);
 ReportBuffer SwapFrame(std::uint8_t swapXY);
 ReportBuffer AxisFrame(Axis axis, const AxisSetting& setting);
 
+// The setting a parameter block holds, when every word fits the frame that carries it back; none
+// when one does not (a touch mode of 300 cannot be sent as it was read).
+std::optional<ControllerSetting> SettingOf(const ParameterBlock& block);
+
+// Touch mode, right click, swap, X and Y calibration, in this order: the whole setting.
+std::vector<ReportBuffer> RestoreFrames(const ControllerSetting& setting);
 // Sends touch mode, right click, swap, X and Y calibration, in this order, then the save. Stops at
 // the first frame that is not taken, before the save: the controller keeps the setting it had
 // retained, and `failedCommand` says which step it was.

@@ -1,5 +1,7 @@
 #include "control/settings.h"
 
+#include "control/replacement.h"
+
 namespace {
 
 // One frame of a sequence, written with the length its command takes; true when it was taken.
@@ -36,19 +38,6 @@ SettingOutcome ApplyAndCommit(const ControllerLink& link, const ReportBuffer& re
   return SendAndCommit(link, {&request, 1}, applied);
 }
 
-// Queries the parameter block a sequence works from; none, with the outcome to stop with, when
-// it cannot be had.
-std::optional<ParameterBlock> QueryForSequence(const ControllerLink& link, SettingOutcome& stop) {
-  const ParameterQuery query = QueryParameters(link);
-  if (query.busy)
-    stop = Stopped(SettingStatus::Busy);
-  else if (!query.answered)
-    stop = FrameFailed(CMD_QUERY_PARAMETERS);
-  else if (!query.block)
-    stop = Stopped(SettingStatus::NoParameterBlock);
-  return query.block;
-}
-
 // The mirror and reset sequences work from the block they query, so the controller is held from
 // the query on.
 SettingOutcome MirrorHeld(const ControllerLink& link, Axis axis, bool mirrored) {
@@ -62,7 +51,7 @@ SettingOutcome MirrorHeld(const ControllerLink& link, Axis axis, bool mirrored) 
       link, BuildAxisCalibrationPacket(x ? CMD_SET_X_CALIBRATION : CMD_SET_Y_CALIBRATION, calibration));
 }
 
-SettingOutcome ResetHeld(const ControllerLink& link) {
+SettingOutcome ResetHeld(const ControllerLink& link, const SettingHistory& history) {
   SettingOutcome stop;
   const std::optional<ParameterBlock> block = QueryForSequence(link, stop);
   if (!block) return stop;
@@ -70,7 +59,7 @@ SettingOutcome ResetHeld(const ControllerLink& link) {
       BuildAxisCalibrationPacket(CMD_SET_X_CALIBRATION, {DEFAULT_AXIS_SCALE, 0, LowByte(block->xMirror)}),
       BuildAxisCalibrationPacket(CMD_SET_Y_CALIBRATION, {DEFAULT_AXIS_SCALE, 0, LowByte(block->yMirror)}),
   };
-  return SendAndCommit(link, frames);
+  return ReplaceSavedSetting(link, history, *block, frames);
 }
 
 }  // namespace
@@ -92,6 +81,17 @@ SettingOutcome SendAndCommit(const ControllerLink& link, std::span<const ReportB
         SendSaveCommand(link.services, link.device) ? SettingStatus::Saved : SettingStatus::SaveFailed;
     return outcome;
   });
+}
+
+std::optional<ParameterBlock> QueryForSequence(const ControllerLink& link, SettingOutcome& stop) {
+  const ParameterQuery query = QueryParameters(link);
+  if (query.busy)
+    stop = Stopped(SettingStatus::Busy);
+  else if (!query.answered)
+    stop = FrameFailed(CMD_QUERY_PARAMETERS);
+  else if (!query.block)
+    stop = Stopped(SettingStatus::NoParameterBlock);
+  return query.block;
 }
 
 ParameterQuery QueryParameters(const ControllerLink& link) {
@@ -128,6 +128,6 @@ SettingOutcome SetSwapXY(const ControllerLink& link, bool swapped) {
   return ApplyAndCommit(link, BuildCommandPacket(CMD_SET_SWAP_XY, 0, swapped ? 1 : 0));
 }
 
-SettingOutcome ResetCalibration(const ControllerLink& link) {
-  return Held(link, [&] { return ResetHeld(link); });
+SettingOutcome ResetCalibration(const ControllerLink& link, const SettingHistory& history) {
+  return Held(link, [&] { return ResetHeld(link, history); });
 }

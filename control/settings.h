@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "device/link.h"
@@ -39,6 +40,9 @@ struct SettingOutcome {
   // The setting frames the sequence set out to send, whether or not they all went: what was asked of
   // the controller. Empty when it stopped before them.
   std::vector<ReportBuffer> requested;
+  // What went wrong with the history on the way, in words: the setting before the change could not
+  // be kept, or an undone one not taken out. The change itself is as `status` says.
+  std::string historyProblem;
   bool applied() const { return status == SettingStatus::Saved || status == SettingStatus::SaveFailed; }
 };
 
@@ -57,6 +61,9 @@ struct ParameterQuery {
   bool busy = false;
 };
 ParameterQuery QueryParameters(const ControllerLink& link);
+// The parameter block a sequence works from; none, with the outcome to stop with in `stop`, when it
+// cannot be had.
+std::optional<ParameterBlock> QueryForSequence(const ControllerLink& link, SettingOutcome& stop);
 
 // `touchMode`'s low byte goes out: 0 Mouse, 1 Touch Screen, 2 Auto.
 SettingOutcome SetTouchMode(const ControllerLink& link, std::int32_t touchMode);
@@ -72,6 +79,8 @@ SettingOutcome SetRightClickDelay(const ControllerLink& link, int delayPosition)
 // new mirror flag.
 SettingOutcome SetMirror(const ControllerLink& link, Axis axis, bool mirrored);
 SettingOutcome SetSwapXY(const ControllerLink& link, bool swapped);
+class SettingHistory;
+
 // Both axes back to the default scale and no offset, each keeping the mirror state the controller
-// reports (the low byte of its mirror word).
-SettingOutcome ResetCalibration(const ControllerLink& link);
+// reports (the low byte of its mirror word). What it reported is kept in `history` first.
+SettingOutcome ResetCalibration(const ControllerLink& link, const SettingHistory& history);

@@ -55,6 +55,7 @@ struct AxisCalibration {
 struct ParameterBlock {
   std::uint16_t xScale, xOffset, xMirror, swapXY, yScale, yOffset, yMirror, touchMode;
   std::uint8_t rightClickCode;
+  friend bool operator==(const ParameterBlock&, const ParameterBlock&) = default;
 };
 
 struct TouchSample {

@@ -1,6 +1,7 @@
 // The Calibration button: right-click emulation is switched off while the calibration screen
 // runs, then switched back on, and whatever the controller then holds is committed.
 #include <QSlider>
+#include <utility>
 
 #include "panel/tactora_dlg.h"
 #include "ui/message_box.h"
@@ -25,6 +26,9 @@ class PanelCalibrationAccess final : public CalibrationPanel {
   bool FindAndOpenDevice() override { return panel_.FindAndOpenDevice(); }
   void ShowNoDevice() override { panel_.ShowNoDevice(); }
   const LinkServices& linkServices() override { return services_; }
+  void BeforeSavingResult(const std::optional<ParameterBlock>& before) override {
+    panel_.KeepBeforeCalibrationSave(before);
+  }
 
  private:
   CTactoraDlg& panel_;
@@ -44,6 +48,16 @@ void CTactoraDlg::OnCalibration() {
   // Outside the sequence: a controller unplugged and found again during the run has a new handle,
   // which the sequence's lock, taken through the old one, would keep waiting.
   RefreshFromDevice();
+  // Told now, not over the calibration screen while it saved.
+  TellOfHistory(std::exchange(m_calibrationHistoryProblem, {}));
+}
+
+void CTactoraDlg::KeepBeforeCalibrationSave(std::optional<ParameterBlock> before) {
+  // Read after right click was switched off for the run: a controller that reports its working
+  // setting says off. The save replaces the setting with right click as the panel will put it back.
+  if (before && before->rightClickCode == 0 && m_bRightClick)
+    before->rightClickCode = DelayCodeFromPosition(m_sliderDelay->sliderPosition());
+  m_calibrationHistoryProblem = KeepBeforeReplacing(m_history, device(), before).value_or("");
 }
 
 bool CTactoraDlg::CalibrateAndCommit() {

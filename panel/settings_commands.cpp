@@ -61,6 +61,8 @@ void CTactoraDlg::OnSwapXY() {
 
 // The controls are neither read nor changed: the mirror boxes already show what Reset keeps.
 void CTactoraDlg::OnReset() {
-  if (Shown(ResetCalibration(Link())).status == SettingStatus::NoParameterBlock)
+  const SettingOutcome outcome = Shown(ResetCalibration(Link(), m_history));
+  if (outcome.status == SettingStatus::NoParameterBlock)
     ShowPanelMessage("Can't get the information of the device !");
+  TellOfHistory(outcome.historyProblem);
 }

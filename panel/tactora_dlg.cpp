@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <cstdio>
+#include <cstdlib>
 
 #include "panel/about_dlg.h"
 #include "panel/control_ids.h"
@@ -68,6 +69,11 @@ constexpr char MODEL_WITHOUT_TOUCH_MODES[] = "KTA407M21W-05-QPZ";
 constexpr std::int32_t TOUCH_MODE_LOW = 0;
 constexpr std::int32_t TOUCH_MODE_HIGH = 2;
 
+std::optional<std::string> EnvironmentValue(const std::string& name) {
+  const char* value = std::getenv(name.c_str());
+  return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
 bool IsEnterKey(const QEvent& event) {
   const int key = static_cast<const QKeyEvent&>(event).key();
   return key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -93,7 +99,8 @@ CTactoraDlg::CTactoraDlg(HidBackend& backend, std::function<bool()> registerForN
                    AppMessageBox(this, QString::fromStdString(text), icon);
                  },
                  // The boxes keep their words; whoever looks at the terminal or the journal gets the why.
-                 [](const std::string& detail) { std::fprintf(stderr, "Tactora: %s\n", detail.c_str()); }} {
+                 [](const std::string& detail) { std::fprintf(stderr, "Tactora: %s\n", detail.c_str()); }},
+      m_history(UserHistoryFolder(EnvironmentValue)) {
   setWindowTitle(QStringLiteral("Tactora"));
   setFont(DialogFont());
   for (QWidget* control : CreateControls(*this, PANEL_TEMPLATE)) control->installEventFilter(this);
@@ -139,6 +146,9 @@ void CTactoraDlg::ShowNote(const QString& text) {
 void CTactoraDlg::CreateWindowMenu() {
   m_windowMenu = new QMenu(this);
   m_windowMenu->addAction(tr("&Close"))->setData(SC_CLOSE);
+  QAction* undo = m_windowMenu->addAction(tr("&Undo last change"));
+  connect(undo, &QAction::triggered, this, &CTactoraDlg::OnUndoLastChange);
+  connect(m_windowMenu, &QMenu::aboutToShow, undo, [undo] { undo->setEnabled(g_bConnected != 0); });
   connect(m_windowMenu, &QMenu::triggered, this, [this](QAction* action) {
     if (action->data().isValid()) OnSysCommand(action->data().toUInt(), 0);
   });

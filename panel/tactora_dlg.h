@@ -9,11 +9,14 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <variant>
 
 #include "calibration/dialog/calibration_dlg.h"
+#include "control/replacement.h"
 #include "control/settings.h"
 #include "device/device_change.h"
 #include "device/link.h"
+#include "history/setting_history.h"
 
 class QMenu;
 class QSlider;
@@ -58,6 +61,11 @@ class CTactoraDlg : public QDialog {
   void SetCalibrationFinger(CCalibrationDlg::FingerHandler finger) {
     m_calibrationFinger = std::move(finger);
   }
+  // Where the setting is kept before Reset or a calibration's Save replaces the saved one: by
+  // default the user's state folder.
+  void SetHistory(SettingHistory history) { m_history = std::move(history); }
+  // Keeps `before` ahead of a calibration's save; what went wrong is told once the calibration is over.
+  void KeepBeforeCalibrationSave(std::optional<ParameterBlock> before);
 
  public slots:
   void OnSysCommand(unsigned nID, std::intptr_t lParam);
@@ -70,6 +78,8 @@ class CTactoraDlg : public QDialog {
   void OnSwapXY();
   void OnReset();
   void OnCalibration();
+  // The window menu's "Undo last change": shows what it puts back and asks, then puts it back.
+  void OnUndoLastChange();
 
  public:
   QIcon m_hIcon;
@@ -115,6 +125,11 @@ class CTactoraDlg : public QDialog {
   ControllerLink Link() const;
   // One request through the transaction, written with the length its command takes.
   bool Request(const ReportBuffer& request);
+  // What an undo would put back now; or what tells why there is none (which may tell nothing, when
+  // the link has already shown a transfer failure). Shows nothing itself.
+  std::variant<UndoStep, std::function<void()>> PlanUndoNow();
+  // A change went on without its way back, or an undone setting stayed kept: said, never silent.
+  void TellOfHistory(const std::string& problem);
 
   HidBackend& m_backend;
   std::function<bool()> m_registerForNotifications;
@@ -124,6 +139,8 @@ class CTactoraDlg : public QDialog {
   bool m_bToldOfRefusedAccess = false;
   bool m_bApplicationWasInactive = false;
   QMenu* m_windowMenu = nullptr;
+  SettingHistory m_history;
+  std::string m_calibrationHistoryProblem;  // from the last calibration's save, until it is told
   // Calls queued for the panel from other threads run only while this lives.
   std::shared_ptr<const void> m_lifetime = std::make_shared<int>(0);
 };

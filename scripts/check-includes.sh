@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Checks that includes point one way through the layers:
 #   device/ <- control/, calibration/ <- ui/, panel/, calibration/dialog/ <- app/ (and cli/)
-# with sim/ beside device/, display/ below cli/, and files/ below sim/ and cli/, including nothing of ours. Prints every include that points the wrong way and fails if there is one.
+# with sim/ beside device/, display/ below cli/, files/ below sim/, history/ and cli/, including
+# nothing of ours, and history/ (the settings kept on the computer) below control/. Prints every
+# include that points the wrong way and fails if there is one.
 # Usage: scripts/check-includes.sh [source root]
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
@@ -13,13 +15,14 @@ declare -A allowed=(
   [device]=""
   [display]=""
   [sim]="device files"
-  [control]="device"
+  [history]="device files"
+  [control]="device history"
   [calibration]="device"
   [ui]="device"
   [calibration/dialog]="device calibration ui"
-  [panel]="device control calibration calibration/dialog ui"
-  [cli]="device display control sim files"
-  [app]="device control calibration calibration/dialog ui panel sim"
+  [panel]="device control history calibration calibration/dialog ui"
+  [cli]="device display control history sim files"
+  [app]="device control history calibration calibration/dialog ui panel sim"
 )
 
 layer_of() {

@@ -40,6 +40,8 @@ stop() {
 trap stop EXIT
 
 work=$(mktemp -d)
+# What Save replaces is kept here, not in the home of whoever runs it.
+export XDG_STATE_HOME="$work/state-home"
 if [ -n "$sigterm" ]; then
   "$tactora" --demo-state "$work/state.json" --trace 2>"$work/trace" &
 else
@@ -126,4 +128,6 @@ for _ in $(seq 50); do
 done
 xdotool search --onlyvisible --name '^Tactora Calibration$' >/dev/null 2>&1 && fail "the calibration screen did not close after Save"
 running || fail "Tactora is no longer running"
+# The calibration that Save replaced was kept, so that Undo last change can bring it back.
+grep -q '"kept"' "$XDG_STATE_HOME"/tactora/controller-*.json 2>/dev/null || fail "Save kept nothing to undo"
 echo "demo calibration: four targets taken, result saved"

@@ -43,6 +43,18 @@ MessageBoxFunction& CurrentFunction() {
   return function;
 }
 
+bool AskModally(QWidget* owner, const QString& text) {
+  AppBox box(QMessageBox::Question, ApplicationName(), text, QMessageBox::Yes | QMessageBox::No, owner);
+  box.setDefaultButton(QMessageBox::No);
+  box.setTextFormat(Qt::PlainText);
+  return box.exec() == QMessageBox::Yes;
+}
+
+QuestionBoxFunction& CurrentQuestion() {
+  static QuestionBoxFunction function = AskModally;
+  return function;
+}
+
 }  // namespace
 
 void AppMessageBox(QWidget* owner, const QString& text, MessageIcon icon) {
@@ -51,4 +63,10 @@ void AppMessageBox(QWidget* owner, const QString& text, MessageIcon icon) {
 
 MessageBoxFunction ReplaceMessageBoxFunction(MessageBoxFunction replacement) {
   return std::exchange(CurrentFunction(), std::move(replacement));
+}
+
+bool AppQuestionBox(QWidget* owner, const QString& text) { return CurrentQuestion()(owner, text); }
+
+QuestionBoxFunction ReplaceQuestionBoxFunction(QuestionBoxFunction replacement) {
+  return std::exchange(CurrentQuestion(), std::move(replacement));
 }

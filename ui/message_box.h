@@ -19,3 +19,11 @@ void AppMessageBox(QWidget* owner, const QString& text, MessageIcon icon);
 // Puts `replacement` in place of the real box and returns what was there; tests record with it.
 // Call on the UI thread.
 MessageBoxFunction ReplaceMessageBoxFunction(MessageBoxFunction replacement);
+
+using QuestionBoxFunction = std::function<bool(QWidget* owner, const QString& text)>;
+
+// Asks `text` with Yes and No, No the default, so that Enter alone changes nothing; true for Yes.
+// UI thread only.
+bool AppQuestionBox(QWidget* owner, const QString& text);
+// As ReplaceMessageBoxFunction, for the question: tests answer it.
+QuestionBoxFunction ReplaceQuestionBoxFunction(QuestionBoxFunction replacement);

@@ -224,6 +224,7 @@ void CCalibrationDlg::OnTimer(int timerId) {
 void CCalibrationDlg::OnSave() {
   if (m_exitStarted || m_closing) return;
   KillTimer(TIMER_COUNTDOWN);
+  m_panel.BeforeSavingResult(m_before);
   Send(BuildCommandPacket(CMD_SAVE_PARAMETERS));
   EndDialog();
 }

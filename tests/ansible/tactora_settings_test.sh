@@ -14,6 +14,8 @@ trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 export ANSIBLE_LIBRARY="$here/../../ansible" ANSIBLE_LOCALHOST_WARNING=false ANSIBLE_INVENTORY_UNPARSED_WARNING=false
 export ANSIBLE_LOCAL_TEMP="$scratch/tmp" ANSIBLE_HOME="$scratch/home" ANSIBLE_NOCOLOR=1
+# What each change replaces is kept here, not in the home of whoever runs the tests.
+export XDG_STATE_HOME="$scratch/state-home"
 
 # Runs the playbook with the setting `$1`, then more ansible-playbook options; prints the module's result.
 play() {

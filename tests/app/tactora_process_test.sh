@@ -7,6 +7,8 @@ set -euo pipefail
 tactora="$1"
 ctl="$2"
 work=$(mktemp -d)
+# What each change replaces is kept here, not in the home of whoever runs the tests.
+export XDG_STATE_HOME="$work/state-home"
 app=""
 cleanup() { [ -n "$app" ] && kill "$app" 2>/dev/null; wait 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT

@@ -7,6 +7,8 @@ ctl="$1"
 unit="$2"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+# What each change replaces is kept here, not in the home of whoever runs the tests.
+export XDG_STATE_HOME="$scratch/state-home"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 exec_start=$(sed -n 's/^ExecStart=//p' "$unit")

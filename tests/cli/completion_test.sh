@@ -29,11 +29,14 @@ expect() {  # command line, what it must offer
 # The subcommands listed in a help text.
 listed() { "$ctl" "$@" --help | sed -n '/^Subcommands:/,$p' | awk 'NF && !/:$/ {print $1}' | sort | xargs; }
 
-expect "tactoractl " "$(echo apply backup doctor help info list reset restore set)"
-expect "tactoractl h" "help"
-expect "tactoractl help " "$(echo apply backup doctor help info list reset restore set)"
+expect "tactoractl " "$(echo apply backup doctor help history info list recover reset restore set undo)"
+expect "tactoractl h" "help history"
+expect "tactoractl help " "$(echo apply backup doctor help history info list recover reset restore set undo)"
 expect "tactoractl s" "set"
-expect "tactoractl re" "reset restore"
+expect "tactoractl re" "recover reset restore"
+expect "tactoractl u" "undo"
+expect "tactoractl history --j" "--json"
+expect "tactoractl recover --f" "--from-history"
 expect "tactoractl set " "delay mirror-x mirror-y right-click swap touch-mode"
 expect "tactoractl set touch-mode " "auto mouse touch-screen"
 expect "tactoractl --demo set swap o" "off on"

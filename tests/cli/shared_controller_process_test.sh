@@ -9,6 +9,8 @@ ctl="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 state="$work/state.json"
+# What each change replaces is kept here, not in the home of whoever runs the tests.
+export XDG_STATE_HOME="$work/state-home"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 ctl() { "$ctl" --demo-state "$state" "$@" </dev/null 2>>"$work/err" >/dev/null; }

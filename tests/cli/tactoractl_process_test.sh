@@ -8,6 +8,8 @@ ctl="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 state="$work/state.json"
+# What each change replaces is kept here, not in the home of whoever runs the tests.
+export XDG_STATE_HOME="$work/state-home"
 
 fail() { echo "FAIL: tactoractl ${args[*]}: $*" >&2; echo "--- stdout:" >&2; cat "$work/out" >&2; echo "--- stderr:" >&2; cat "$work/err" >&2; exit 1; }
 # Runs tactoractl with standard input from $input (default: none), keeping its outputs and status.
@@ -183,5 +185,36 @@ sed 's/"scale": 2048,/"scale": 2048, "scale": 2048,/' "$work/out" >"$work/twice.
 input="$work/twice.json" run --demo restore -
 expect_status 65
 expect_err "x.scale: given twice"
+
+# What a reset replaced is kept in the state folder, outlives the process, and undo puts it back in
+# the next one.
+rm -rf "$state" "$XDG_STATE_HOME"
+echo '{"x": {"offset": 100}}' >"$work/offset.json"
+input="$work/offset.json" run --demo-state "$state" apply -
+expect_status 0
+run --demo-state "$state" reset
+expect_status 0
+ls "$XDG_STATE_HOME"/tactora/controller-*.json >/dev/null 2>&1 || fail "nothing kept under XDG_STATE_HOME"
+run --demo-state "$state" history --json
+expect_status 0
+grep -q '"kept":\[{"time":"20' "$work/out" || fail "history does not list the kept setting"
+run --demo-state "$state" undo
+expect_status 0
+grep -qE '^undo: the setting kept at 20[0-9-]+T[0-9:]+Z put back \(saved\)$' "$work/out" || fail "undo is not confirmed"
+expect_out_line "x.offset: 0 → 100"
+run --demo-state "$state" undo
+expect_status 0
+expect_out_line "x.offset: 100 → 0"
+run --demo-state "$state" undo
+expect_status 66
+expect_err "nothing to undo"
+
+# recover, as after a calibration killed outright: leave calibration mode first, then the whole
+# setting the controller reports, right click on as it says, and one save.
+run --demo-state "$state" --trace recover
+expect_status 0
+expect_out_line "recover: out of calibration mode, the setting the controller reports put back, right click on (saved)"
+[ "$(grep -m1 '^>' "$work/err" | cut -c1-25)" = "> 5A 66 00 00 00 00 00 C0" ] || fail "the first frame is not leave-calibration"
+[ "$(grep -c '^> 5A 70' "$work/err")" -eq 1 ] || fail "not exactly one save"
 
 echo "tactoractl as a process: all checks passed"

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "history/setting_history.h"
 #include "tests/cli/borrowed_backend.h"
 #include "tests/device/link_fixture.h"
 #include "tests/support/case_name.h"
@@ -42,7 +43,13 @@ class Tactoractl : public testing::Test, protected LinkFixture {
  protected:
   Tactoractl() : LinkFixture(WithOutputReportLength(THIRTY_THREE_BYTES)) {
     backend.Add(SimInterface::For(controller));
+    // Each test keeps its changes apart: ctest runs them side by side.
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    historyFolder_ = std::filesystem::path(testing::TempDir()) / ("tactoractl-history-" + name) / "tactora";
+    std::filesystem::remove_all(historyFolder_.parent_path());
   }
+  ~Tactoractl() override { std::filesystem::remove_all(historyFolder_.parent_path()); }
 
   int Run(std::vector<std::string> arguments, const std::string& input = "") {
     in_.clear();
@@ -50,9 +57,15 @@ class Tactoractl : public testing::Test, protected LinkFixture {
     out_.str("");
     err_.str("");
     arguments.insert(arguments.begin(), "tactoractl");
-    const CliEnvironment environment{
-        in_,           out_, err_, clock, [this] { return std::make_unique<BorrowedBackend>(backend); },
-        inspectAccess_};
+    const CliEnvironment environment{in_,
+                                     out_,
+                                     err_,
+                                     clock,
+                                     [this] { return std::make_unique<BorrowedBackend>(backend); },
+                                     inspectAccess_,
+                                     {},
+                                     {},
+                                     historyFolder_};
     return RunTactoractl(arguments, environment);
   }
   std::string out() const { return out_.str(); }
@@ -61,6 +74,7 @@ class Tactoractl : public testing::Test, protected LinkFixture {
   std::istringstream in_;
   std::ostringstream out_, err_;
   AccessInspector inspectAccess_;
+  std::filesystem::path historyFolder_;
 };
 
 struct CommandCase {
@@ -389,17 +403,19 @@ TEST_F(Restore, ABackupPutBackLeavesTheParameterBlockAsItWas) {
   ASSERT_EQ(Run({"restore", "-"}, backup), EX_OK) << err();
   EXPECT_EQ(EncodeParameterBlock(controller->saved()), EncodeParameterBlock(original));
   EXPECT_EQ(EncodeParameterBlock(controller->current()), EncodeParameterBlock(original));
-  EXPECT_EQ(Frames(), (std::vector<std::string>{"5A 37 00 02 00 00 00 93 /33", "5A 52 00 33 00 00 00 DF /33",
-                                                "5A 58 00 01 00 00 00 B3 /33", "5A 53 09 99 FB 50 02 9C /33",
-                                                "5A 73 08 00 FF F0 01 C5 /33", SAVE}));
+  // The query first: what it replaces is kept for undo.
+  EXPECT_EQ(Frames(),
+            (std::vector<std::string>{QUERY, "5A 37 00 02 00 00 00 93 /33", "5A 52 00 33 00 00 00 DF /33",
+                                      "5A 58 00 01 00 00 00 B3 /33", "5A 53 09 99 FB 50 02 9C /33",
+                                      "5A 73 08 00 FF F0 01 C5 /33", SAVE}));
 }
 
 TEST_F(Restore, RightClickOffGoesBackAsItsOwnCommand) {
   controller->SetParameters(RESTORABLE_OFF);
   const std::string backup = Backup().dump();
   ASSERT_EQ(Run({"restore", "-"}, backup), EX_OK) << err();
-  ASSERT_GE(Frames().size(), 2u);
-  EXPECT_EQ(Frames()[1], "5A 72 00 00 00 00 00 CC /33");
+  ASSERT_GE(Frames().size(), 3u);
+  EXPECT_EQ(Frames()[2], "5A 72 00 00 00 00 00 CC /33");
 }
 
 TEST_F(Restore, AStepThatFailsStopsItBeforeTheSaveAndIsNamed) {
@@ -413,9 +429,10 @@ TEST_F(Restore, AStepThatFailsStopsItBeforeTheSaveAndIsNamed) {
                        "answer as it\nshould; nothing was saved"),
             std::string::npos)
       << err();
-  // The three steps, then the query that asks what the controller now holds; no save.
-  ASSERT_EQ(Frames().size(), 4u);
-  EXPECT_EQ(Frames()[3], QUERY);
+  // The query of what it replaces, the three steps, then the query that asks what the controller now
+  // holds; no save.
+  ASSERT_EQ(Frames().size(), 5u);
+  EXPECT_EQ(Frames()[4], QUERY);
   for (const std::string& frame : Frames()) EXPECT_NE(frame, SAVE);
 }
 
@@ -589,8 +606,9 @@ TEST_P(UnwritableOutput, FailsWithTheIoStatusAndSaysSo) {
   std::ostream full(&refusing);
   std::vector<std::string> arguments = GetParam().arguments;
   arguments.insert(arguments.begin(), "tactoractl");
-  const CliEnvironment environment{in_, full, err_, clock,
-                                   [this] { return std::make_unique<BorrowedBackend>(backend); }};
+  const CliEnvironment environment{
+      in_, full, err_, clock,         [this] { return std::make_unique<BorrowedBackend>(backend); },
+      {},  {},   {},   historyFolder_};
   EXPECT_EQ(RunTactoractl(arguments, environment), EX_IOERR);
   EXPECT_NE(err().find("tactoractl: standard output cannot be written"), std::string::npos) << err();
 }
@@ -1467,8 +1485,9 @@ TEST_F(Tactoractl, AnApplyTheControllerDoesNotHoldAfterItsSaveFails) {
   controller->SetParameters(RESTORABLE_ON);
   std::istringstream in(R"({"touch_mode": 2})");
   std::ostringstream out, err;
-  const CliEnvironment environment{in, out, err, clock,
-                                   [this] { return std::make_unique<MouseOnlyBackend>(backend); }};
+  const CliEnvironment environment{
+      in, out, err, clock,         [this] { return std::make_unique<MouseOnlyBackend>(backend); },
+      {}, {},  {},  historyFolder_};
   EXPECT_EQ(RunTactoractl({"tactoractl", "apply", "--json", "-"}, environment), EX_IOERR);
   const Json printed = Json::parse(out.str());
   EXPECT_EQ(printed.at("status"), EX_IOERR);
@@ -1544,6 +1563,224 @@ TEST_F(Tactoractl, ApplyRefusesToGuessAmongSeveralControllers) {
   EXPECT_EQ(Run({"apply", "-"}, R"({"swap_xy": 1})"), EX_USAGE);
   EXPECT_EQ(Frames(), std::vector<std::string>{});
   EXPECT_TRUE(second->frames().empty());
+}
+
+// What is kept before each change, undo and history; then recover.
+class UndoTest : public Tactoractl {
+ protected:
+  SettingHistory History() const { return SettingHistory(historyFolder_); }
+  std::vector<KeptSetting> Kept() const {
+    const auto read = History().Read(SERIAL);
+    return std::holds_alternative<std::vector<KeptSetting>>(read) ? std::get<std::vector<KeptSetting>>(read)
+                                                                  : std::vector<KeptSetting>{};
+  }
+  static constexpr char SERIAL[] = "TC-4070-000123";
+};
+
+const std::string RESTORED_DOCUMENT =
+    R"({"format": "tactora-settings/1", "serial": "x", "touch_mode": 2, "right_click_code": 0, "swap_xy": 1,
+        "x": {"scale": 1000, "offset": 5, "mirror": 0}, "y": {"scale": 1200, "offset": 6, "mirror": 1}})";
+
+struct ReplacingCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string input;
+};
+
+class EachReplacingCommand : public UndoTest, public testing::WithParamInterface<ReplacingCase> {};
+
+TEST_P(EachReplacingCommand, KeepsWhatItReplacedAndUndoPutsItBack) {
+  controller->SetParameters(RESTORABLE_ON);
+  ASSERT_EQ(Run(GetParam().arguments, GetParam().input), EX_OK) << err();
+  EXPECT_EQ(err(), "");
+  ASSERT_EQ(Kept().size(), 1u);
+  EXPECT_EQ(Kept().back().block, RESTORABLE_ON);
+  EXPECT_EQ(Kept().back().serial, SERIAL);
+  ASSERT_NE(controller->saved(), RESTORABLE_ON);
+
+  controller->ClearFrames();
+  ASSERT_EQ(Run({"undo"}), EX_OK) << err();
+  EXPECT_EQ(controller->saved(), RESTORABLE_ON);
+  EXPECT_EQ(controller->current(), RESTORABLE_ON);
+  EXPECT_EQ(Frames().front(), QUERY);
+  EXPECT_EQ(Frames().back(), SAVE);
+  EXPECT_NE(out().find("undo: the setting kept at "), std::string::npos) << out();
+  EXPECT_TRUE(Kept().empty()) << "undone, it leaves the history";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, EachReplacingCommand,
+                         testing::Values(ReplacingCase{"Reset", {"reset"}, ""},
+                                         ReplacingCase{"Restore", {"restore", "-"}, RESTORED_DOCUMENT},
+                                         ReplacingCase{"Apply", {"apply", "-"}, R"({"x": {"offset": 77}})"}),
+                         CaseName());
+
+TEST_F(UndoTest, RestoreQueriesFirstToKeepWhatItReplaces) {
+  controller->SetParameters(RESTORABLE_ON);
+  ASSERT_EQ(Run({"restore", "-"}, RESTORED_DOCUMENT), EX_OK) << err();
+  ASSERT_FALSE(Frames().empty());
+  EXPECT_EQ(Frames().front(), QUERY);
+  EXPECT_EQ(Frames().size(), 7u) << "the query, the five steps and the save";
+}
+
+TEST_F(UndoTest, UndoPrintsWhatItPutBackAndGoesOneChangeFurtherEachTime) {
+  controller->SetParameters(RESTORABLE_ON);
+  ASSERT_EQ(Run({"apply", "-"}, R"({"touch_mode": 0})"), EX_OK) << err();
+  ASSERT_EQ(Run({"reset"}), EX_OK) << err();
+  ASSERT_EQ(Kept().size(), 2u);
+
+  ASSERT_EQ(Run({"undo"}), EX_OK) << err();
+  EXPECT_EQ(out().find("x.scale"), std::string::npos) << "a field that does not change is not listed";
+  EXPECT_NE(out().find("x.offset: 0 \u2192 65520\n"), std::string::npos) << out();
+  EXPECT_NE(out().find("undo: the setting kept at "), std::string::npos) << out();
+  EXPECT_EQ(controller->saved().touchMode, TOUCH_MODE_MOUSE) << "back to just after the apply";
+
+  ASSERT_EQ(Run({"undo"}), EX_OK) << err();
+  EXPECT_EQ(controller->saved(), RESTORABLE_ON);
+  EXPECT_EQ(Run({"undo"}), EX_NOINPUT);
+  EXPECT_EQ(err(),
+            "tactoractl: nothing to undo: no setting of this controller was kept. Nothing was sent.\n");
+}
+
+TEST_F(UndoTest, AKeptSettingTheControllerHoldsAgainIsPassedOver) {
+  controller->SetParameters(RESTORABLE_ON);
+  ASSERT_EQ(History().Keep(SERIAL, RESTORABLE_OFF), std::nullopt);
+  ASSERT_EQ(History().Keep(SERIAL, RESTORABLE_ON), std::nullopt);
+  ASSERT_EQ(Run({"undo"}), EX_OK) << err();
+  EXPECT_EQ(controller->saved(), RESTORABLE_OFF);
+  EXPECT_TRUE(Kept().empty());
+}
+
+TEST_F(UndoTest, AnotherControllersHistoryIsNotOffered) {
+  controller->SetParameters(RESTORABLE_ON);
+  ASSERT_EQ(History().Keep("TC-4070-999999", RESTORABLE_OFF), std::nullopt);
+  EXPECT_EQ(Run({"undo"}), EX_NOINPUT);
+  EXPECT_EQ(Frames(), std::vector<std::string>{QUERY});
+  EXPECT_EQ(controller->saved(), RESTORABLE_ON);
+  ASSERT_EQ(Run({"history"}), EX_OK);
+  EXPECT_EQ(out(), "");
+}
+
+TEST_F(UndoTest, HistoryListsTheNewestFirst) {
+  controller->SetParameters(RESTORABLE_ON);
+  ASSERT_EQ(Run({"reset"}), EX_OK) << err();
+  ASSERT_EQ(Run({"apply", "-"}, R"({"swap_xy": 1})"), EX_OK) << err();
+
+  ASSERT_EQ(Run({"history", "--json"}), EX_OK) << err();
+  const Json listed = Json::parse(out());
+  EXPECT_EQ(listed["serial"], SERIAL);
+  EXPECT_EQ(listed["file"], History().FileOf(SERIAL)->string());
+  ASSERT_EQ(listed["kept"].size(), 2u);
+  EXPECT_EQ(listed["kept"][0]["setting"]["x"]["scale"], DEFAULT_AXIS_SCALE) << "the reset one, newest";
+  EXPECT_EQ(listed["kept"][1]["setting"]["x"]["offset"], 0xFFF0);
+  // What it lists restores as a backup does.
+  controller->ClearFrames();
+  ASSERT_EQ(Run({"restore", "-"}, listed["kept"][1]["setting"].dump()), EX_OK) << err();
+  EXPECT_EQ(controller->saved(), RESTORABLE_ON);
+
+  ASSERT_EQ(Run({"history"}), EX_OK) << err();
+  std::istringstream lines(out());
+  std::string line;
+  ASSERT_TRUE(std::getline(lines, line));
+  EXPECT_TRUE(line.starts_with("20")) << line;
+  EXPECT_NE(line.find("swap on"), std::string::npos) << "newest first: " << line;
+}
+
+TEST_F(UndoTest, ACorruptHistoryIsRefusedWithItsNameAndLeftAlone) {
+  controller->SetParameters(RESTORABLE_ON);
+  std::filesystem::create_directories(historyFolder_);
+  const std::filesystem::path file = *History().FileOf(SERIAL);
+  std::ofstream(file) << "{\"format\": \"tactora-history/1\"";
+
+  EXPECT_EQ(Run({"undo"}), EX_DATAERR);
+  EXPECT_EQ(err(),
+            "tactoractl: the history " + file.string() +
+                " is not one Tactora wrote: it is not JSON; move it away, and the next change starts a new "
+                "one. Nothing was sent.\n");
+  EXPECT_EQ(Frames(), std::vector<std::string>{QUERY});
+  EXPECT_EQ(Run({"history"}), EX_DATAERR);
+
+  // A change goes on, says it cannot be undone, and writes nothing over the file.
+  EXPECT_EQ(Run({"reset"}), EX_OK);
+  EXPECT_NE(err().find(
+                "warning: the setting before this change was not kept, so it cannot be undone: the history " +
+                file.string()),
+            std::string::npos)
+      << err();
+  EXPECT_EQ(controller->saved().xOffset, 0) << "reset";
+  std::ifstream in(file);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "{\"format\": \"tactora-history/1\"");
+}
+
+// Root writes into a read-only folder all the same, but nobody makes a folder below a regular file.
+TEST_F(UndoTest, AHistoryThatCannotBeWrittenIsWarnedOfAndTheChangeGoesOn) {
+  controller->SetParameters(RESTORABLE_ON);
+  std::filesystem::create_directories(historyFolder_.parent_path());
+  std::ofstream(historyFolder_.parent_path() / "file") << "x";
+  historyFolder_ = historyFolder_.parent_path() / "file" / "tactora";
+  EXPECT_EQ(Run({"--quiet", "reset"}), EX_OK);
+  EXPECT_EQ(err(),
+            "tactoractl: warning: the setting before this change was not kept, so it cannot be undone: "
+            "cannot make the folder " +
+                historyFolder_.string() + ": Not a directory.\n");
+  EXPECT_EQ(controller->saved().xOffset, 0);
+}
+
+// A program killed outright during a calibration: the controller is left in calibration mode,
+// streaming touches, with right click off and a result applied but not saved.
+class RecoverTest : public UndoTest {
+ protected:
+  void LeftInCalibration() {
+    ASSERT_TRUE(Discover());
+    ReportBuffer reply{};
+    const auto send = [&](const ReportBuffer& frame) {
+      return SendRequest(services, slot.handle(), slot.caps(), frame, reply);
+    };
+    ASSERT_TRUE(send(BuildCommandPacket(CMD_DISABLE_RIGHT_CLICK)));
+    ASSERT_TRUE(send(BuildCommandPacket(CMD_ENTER_CALIBRATION)));
+    ASSERT_TRUE(send(BuildAxisCalibrationPacket(CMD_SET_X_CALIBRATION, {3000, 100, 0})));
+    controller->PlaceFinger(0.5, 0.5);
+    ASSERT_TRUE(controller->inCalibrationMode());
+    controller->ClearFrames();
+  }
+};
+
+TEST_F(RecoverTest, LeavesCalibrationModeAndPutsBackTheSavedSettingWithRightClickOn) {
+  controller->SetParameters(RESTORABLE_ON);
+  LeftInCalibration();
+  ASSERT_EQ(Run({"recover"}), EX_OK) << err();
+  EXPECT_FALSE(controller->inCalibrationMode());
+  EXPECT_EQ(controller->current(), RESTORABLE_ON) << "the unsaved result is gone, right click is on";
+  EXPECT_EQ(controller->saved(), RESTORABLE_ON);
+  const std::vector<std::string> frames = Frames();
+  ASSERT_EQ(frames.size(), 8u);
+  EXPECT_EQ(frames[0], "5A 66 00 00 00 00 00 C0 /8");
+  EXPECT_EQ(frames[1], QUERY);
+  EXPECT_EQ(frames[3], "5A 52 00 6E 00 00 00 1A /33") << "right click on at the saved delay";
+  EXPECT_EQ(frames[7], SAVE);
+  EXPECT_EQ(out(),
+            "recover: out of calibration mode, the setting the controller reports put back, right click on "
+            "(saved)\n");
+}
+
+TEST_F(RecoverTest, FromHistoryPutsBackTheNewestKeptSetting) {
+  controller->SetParameters(RESTORABLE_ON);
+  ASSERT_EQ(History().Keep(SERIAL, RESTORABLE_OFF), std::nullopt);
+  LeftInCalibration();
+  ASSERT_EQ(Run({"recover", "--from-history"}), EX_OK) << err();
+  EXPECT_FALSE(controller->inCalibrationMode());
+  EXPECT_EQ(controller->saved(), RESTORABLE_OFF);
+  EXPECT_EQ(Frames().front(), "5A 66 00 00 00 00 00 C0 /8");
+  EXPECT_EQ(Frames()[2], "5A 72 00 00 00 00 00 CC /33") << "no query: right click off, as kept";
+  EXPECT_NE(out().find("right click off (saved)"), std::string::npos) << out();
+}
+
+TEST_F(RecoverTest, FromAnEmptyHistoryLeavesCalibrationModeOnly) {
+  controller->SetParameters(RESTORABLE_ON);
+  LeftInCalibration();
+  EXPECT_EQ(Run({"recover", "--from-history"}), EX_NOINPUT);
+  EXPECT_FALSE(controller->inCalibrationMode());
+  EXPECT_EQ(Frames(), std::vector<std::string>{"5A 66 00 00 00 00 00 C0 /8"});
+  EXPECT_EQ(controller->saved(), RESTORABLE_ON);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "history/setting_history.h"
 #include "tests/control/control_fixture.h"
 #include "tests/support/case_name.h"
 
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 0},
                     // Each axis keeps the low byte of its mirror word: 0x0101 gives 1, 0x0100 gives 0.
                     SettingCase{"ResetKeepsEachMirrorsLowByte",
-                                [](auto& l) { return ResetCalibration(l); },
+                                [](auto& l) { return ResetCalibration(l, SettingHistory(std::nullopt)); },
                                 NO_FAULT,
                                 UNUSED,
                                 {QUERY, "5A 53 08 00 00 00 01 B6 /33", "5A 73 08 00 00 00 00 D5 /33", SAVE},
@@ -127,14 +128,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 SettingStatus::FrameFailed,
                                 CMD_SET_SWAP_XY},
                     SettingCase{"ResetStopsWhenXIsRefused",
-                                [](auto& l) { return ResetCalibration(l); },
+                                [](auto& l) { return ResetCalibration(l, SettingHistory(std::nullopt)); },
                                 CMD_SET_X_CALIBRATION,
                                 FaultKind::WriteFailure,
                                 {QUERY},
                                 SettingStatus::FrameFailed,
                                 CMD_SET_X_CALIBRATION},
                     SettingCase{"ResetStopsWhenYTimesOut",
-                                [](auto& l) { return ResetCalibration(l); },
+                                [](auto& l) { return ResetCalibration(l, SettingHistory(std::nullopt)); },
                                 CMD_SET_Y_CALIBRATION,
                                 FaultKind::ReadTimeout,
                                 {QUERY, "5A 53 08 00 00 00 01 B6 /33", "5A 73 08 00 00 00 00 D5 /33"},

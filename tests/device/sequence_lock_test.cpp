@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "control/settings.h"
+#include "history/setting_history.h"
 #include "sim/demo_state.h"
 #include "tests/device/link_fixture.h"
 #include "tests/support/case_name.h"
@@ -29,7 +30,7 @@ std::vector<SequenceCase> Sequences() {
       {"rightClickOff", [](auto& l) { return DisableRightClick(l); }},
       {"mirrorX", [](auto& l) { return SetMirror(l, Axis::X, true); }},
       {"swap", [](auto& l) { return SetSwapXY(l, true); }},
-      {"reset", [](auto& l) { return ResetCalibration(l); }},
+      {"reset", [](auto& l) { return ResetCalibration(l, SettingHistory(std::nullopt)); }},
   };
 }
 
@@ -152,7 +153,7 @@ TEST_F(SharedDemoState, ASequenceStartsFromWhatTheOtherProgramSaved) {
   Program first(File());
   Program second(File());
   ASSERT_EQ(SetMirror(first.Link(), Axis::X, true).status, SettingStatus::Saved);
-  ASSERT_EQ(ResetCalibration(second.Link()).status, SettingStatus::Saved);
+  ASSERT_EQ(ResetCalibration(second.Link(), SettingHistory(std::nullopt)).status, SettingStatus::Saved);
   EXPECT_EQ(second.link.controller->saved().xMirror, 1);
 }
 

@@ -7,6 +7,7 @@
 
 #include "calibration/calibration_ids.h"
 #include "calibration/calibration_state.h"
+#include "history/setting_history.h"
 #include "tests/panel/panel_fixture.h"
 
 namespace {
@@ -78,6 +79,40 @@ TEST_F(CalibrationButton, WithRightClickOnSwitchesItOffAndBackAroundASavedRun) {
   EXPECT_EQ(controller_->saved().xScale, 2058);
   EXPECT_EQ(controller_->saved().rightClickCode, DelayCodeFromPosition(1));
 }
+
+// The block read before the run comes after right click was switched off; from a controller that
+// reports its working setting it says off, but the save replaces the setting with right click on.
+class SavedRun : public CalibrationButton, public testing::WithParamInterface<QueryReports> {};
+
+TEST_P(SavedRun, KeepsTheSettingItReplaced) {
+  const std::filesystem::path folder =
+      std::filesystem::path(testing::TempDir()) /
+      ("calibration-button-history-" + std::to_string(static_cast<int>(GetParam())));
+  std::filesystem::remove_all(folder);
+  g_bResultApplied = 0;
+  ControllerDescription description = FullController();
+  description.parameters.rightClickCode = DelayCodeFromPosition(1);
+  description.queryReports = GetParam();
+  StartPanel(description);
+  panel_->SetHistory(SettingHistory(folder));
+  QueueWorkedExample();
+  Calibrate(SaveWhenOffered);
+
+  const auto read = SettingHistory(folder).Read("TC-4070-000123");
+  ASSERT_TRUE(std::holds_alternative<std::vector<KeptSetting>>(read)) << std::get<std::string>(read);
+  const std::vector<KeptSetting>& kept = std::get<std::vector<KeptSetting>>(read);
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept.back().block, description.parameters);
+  EXPECT_EQ(controller_->saved().xScale, 2058) << "and the result was saved";
+  EXPECT_TRUE(recorder_.messages().empty());
+  std::filesystem::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panel, SavedRun,
+                         testing::Values(QueryReports::RetainedSetting, QueryReports::WorkingSetting),
+                         [](const testing::TestParamInfo<QueryReports>& info) {
+                           return info.param == QueryReports::RetainedSetting ? "Retained" : "Working";
+                         });
 
 TEST_F(CalibrationButton, WithRightClickOffOnlySavesAndRefreshesAfterwards) {
   Start(0);

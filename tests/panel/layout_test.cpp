@@ -227,9 +227,10 @@ QStringList ActionTexts(const QMenu& menu) {
 
 TEST_F(LayoutTest, InitialisationAddsTheAboutEntryToTheWindowMenu) {
   CreatePanel();
-  EXPECT_EQ(ActionTexts(*panel_->windowMenu()), QStringList({"&Close"}));
+  EXPECT_EQ(ActionTexts(*panel_->windowMenu()), QStringList({"&Close", "&Undo last change"}));
   panel_->OnInitDialog();
-  EXPECT_EQ(ActionTexts(*panel_->windowMenu()), QStringList({"&Close", "-", "&About Tactora..."}));
+  EXPECT_EQ(ActionTexts(*panel_->windowMenu()),
+            QStringList({"&Close", "&Undo last change", "-", "&About Tactora..."}));
   EXPECT_EQ(panel_->windowMenu()->actions().last()->data().toUInt(), 0x0010u);
 
   QMenu menu;

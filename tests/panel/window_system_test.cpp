@@ -4,14 +4,17 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QGroupBox>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <string>
 
+#include "history/setting_history.h"
 #include "tests/panel/panel_fixture.h"
 #include "tests/support/window_manager_frame.h"
 
@@ -159,6 +162,51 @@ TEST_F(PanelOnScreen, GroupBoxTitlesSitOnTheFrameLines) {
     SCOPED_TRACE(box->title().toStdString());
     EXPECT_EQ(FrameLineY(screen, *box), box->y() + box->fontMetrics().height() / 2);
   }
+}
+
+// Right-click, "Undo last change", and the real question: it names what goes back, No is the
+// default, and Yes puts the calibration that Reset replaced back into the controller.
+TEST_F(PanelOnScreen, UndoLastChangeAsksInARealBoxThenPutsTheCalibrationBack) {
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "panel-on-screen-history";
+  std::filesystem::remove_all(folder);
+  panel_->SetHistory(SettingHistory(folder));
+  const ParameterBlock before = {2457, 0xFB50, 0, 0, 2100, 300, 0, TOUCH_MODE_TOUCH_SCREEN, 60};
+  controller_->SetParameters(before);
+  Click(IDC_RESET);
+  ASSERT_EQ(controller_->saved().xScale, DEFAULT_AXIS_SCALE);
+
+  QString question;
+  bool noIsTheDefault = false;
+  bool chosen = false;
+  Watcher watcher([&] {
+    if (!chosen) {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return false;
+      for (QAction* action : menu->actions()) {
+        if (action->text() != "&Undo last change") continue;
+        chosen = true;
+        // Clicked after this step: the box it opens runs a loop of its own, and the watcher's timer
+        // does not fire again while its own step is still running.
+        const QPoint at = menu->actionGeometry(action).center();
+        QTimer::singleShot(0, menu, [menu, at] { QTest::mouseClick(menu, Qt::LeftButton, {}, at); });
+      }
+      return false;
+    }
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !OnScreen(*box)) return false;
+    question = box->text();
+    noIsTheDefault = box->defaultButton() == box->button(QMessageBox::No);
+    box->button(QMessageBox::Yes)->click();
+    return true;
+  });
+  QTest::mouseClick(panel_->windowHandle(), Qt::RightButton, {}, QPoint(5, 5));
+  while (!watcher.gaveUp() && controller_->saved() != before) QTest::qWait(10);
+
+  ASSERT_FALSE(watcher.gaveUp());
+  EXPECT_TRUE(question.contains("x.scale: 2048 \u2192 2457")) << question.toStdString();
+  EXPECT_TRUE(noIsTheDefault);
+  EXPECT_EQ(controller_->saved(), before);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

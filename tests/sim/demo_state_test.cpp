@@ -21,10 +21,6 @@ using namespace std::chrono_literals;
 // Words no setting sends, so that nothing is lost on the way through the file.
 constexpr ParameterBlock UNUSUAL = {0x0800, 0xFFF0, 0x0100, 2, 2457, 300, 1, 0x0102, 51};
 
-bool operator==(const ParameterBlock& a, const ParameterBlock& b) {
-  return EncodeParameterBlock(a) == EncodeParameterBlock(b);
-}
-
 class DemoStateTest : public testing::Test {
  protected:
   void SetUp() override {

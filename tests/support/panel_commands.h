@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "control/settings.h"
+#include "history/setting_history.h"
 #include "tests/support/case_name.h"
 
 namespace {
@@ -30,7 +31,7 @@ std::vector<PanelCommandCase> PanelCommands() {
       {"mirrorX", [](auto& l) { return Saved(SetMirror(l, Axis::X, true)); }},
       {"mirrorY", [](auto& l) { return Saved(SetMirror(l, Axis::Y, true)); }},
       {"swap", [](auto& l) { return Saved(SetSwapXY(l, true)); }},
-      {"reset", [](auto& l) { return Saved(ResetCalibration(l)); }},
+      {"reset", [](auto& l) { return Saved(ResetCalibration(l, SettingHistory(std::nullopt))); }},
       {"enterCalibration",
        [](auto& l) {
          ReportBuffer reply{};
