@@ -1,6 +1,7 @@
 #include "calibration/dialog/calibration_dlg.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDebug>
 #include <QKeyEvent>
 #include <QPainter>
@@ -26,6 +27,7 @@ constexpr std::size_t MARKERS_KEPT = 4;
 
 // One calibration at a time: the panel runs the dialog modally.
 CCalibrationDlg* g_running = nullptr;
+std::chrono::seconds g_noTouchLimit = NO_TOUCH_LIMIT;
 
 QPushButton* MakeButton(QWidget* parent, const char* label, int controlId, const char* name) {
   auto* button = new QPushButton(QString::fromUtf8(label), parent);
@@ -50,7 +52,7 @@ CCalibrationDlg::CCalibrationDlg(CalibrationPanel& panel, QWidget* parent)
   for (QPushButton* button : {m_exit, m_save}) button->setAutoDefault(false);
   connect(m_save, &QPushButton::clicked, this, &CCalibrationDlg::OnSave);
   connect(m_exit, &QPushButton::clicked, this, &CCalibrationDlg::OnExitCalibration);
-  for (int id : {TIMER_DEVICE_WATCH, TIMER_COUNTDOWN, TIMER_CLOSE_AFTER_FAILURE}) {
+  for (int id : {TIMER_DEVICE_WATCH, TIMER_COUNTDOWN, TIMER_CLOSE_AFTER_FAILURE, TIMER_NO_TOUCH}) {
     auto* timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, [this, id] { OnTimer(id); });
     m_timers[id] = timer;
@@ -58,6 +60,30 @@ CCalibrationDlg::CCalibrationDlg(CalibrationPanel& panel, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Borderless, so never shown; it names the window to task switchers and automation.
   setWindowTitle(QStringLiteral("Tactora Calibration"));
+  SetEndingSteps();
+}
+
+void CCalibrationDlg::SetEnding(RunEnding& ending) {
+  m_ending = &ending;
+  SetEndingSteps();
+}
+
+void CCalibrationDlg::SetNoTouchLimit(std::chrono::seconds limit) { g_noTouchLimit = limit; }
+
+// The dialog's share of the run's ending. The put-back may also be sent from another thread, as the
+// process ends: it reads only what the worker and the run's start left behind.
+void CCalibrationDlg::SetEndingSteps() {
+  m_ending->Set(EndingStep::Restore, [this] {
+    // Once the device watch has found the controller gone, nothing is restored, even when the
+    // worker went on to apply its result after that.
+    if (m_deviceLost) g_bResultApplied = 0;
+    if (g_bResultApplied) RestoreSavedCalibration();
+    return true;
+  });
+  m_ending->Set(EndingStep::Leave, [this] {
+    Send(BuildCommandPacket(CMD_LEAVE_CALIBRATION));
+    return true;
+  });
 }
 
 CCalibrationDlg::~CCalibrationDlg() {
@@ -75,6 +101,7 @@ int CCalibrationDlg::DoModal() {
   OnInitDialog();
   qApp->installEventFilter(this);
   if (!m_ended) exec();
+  if (!m_ended) FinishAfterLoopEnded();
   qApp->removeEventFilter(this);
   OnDestroy();
   g_running = nullptr;
@@ -82,6 +109,14 @@ int CCalibrationDlg::DoModal() {
 }
 
 CCalibrationDlg* CCalibrationDlg::Running() { return g_running; }
+
+// The dialog's loop was ended from outside (QCoreApplication::exit ends every loop): the run still
+// ends as Exit ends it. No loop of the dialog's own can run any more, so events are taken here
+// until the worker and the exit are done; a message box the worker waits in returns at once.
+void CCalibrationDlg::FinishAfterLoopEnded() {
+  OnExitCalibration();
+  while (!m_ended) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
 
 bool CCalibrationDlg::OnInitDialog() {
   g_nCountdown = COUNTDOWN_START;
@@ -97,6 +132,8 @@ bool CCalibrationDlg::OnInitDialog() {
   g_bCalibrationRunning = 1;
   MakeFullScreen();
   SetTimer(TIMER_DEVICE_WATCH, DEVICE_WATCH_PERIOD);
+  RestartNoTouchWait();
+  SetTimer(TIMER_NO_TOUCH, NO_TOUCH_PERIOD);
   return true;
 }
 
@@ -138,7 +175,8 @@ void CCalibrationDlg::OnPaint() {
     CheckAppliedResult();
     const ResultCheckView view{m_check ? QString::fromStdString(CheckSummary(*m_check)) : QString(),
                                m_markers};
-    PaintCalibrationScreen(painter, m_geometry, g_nCalibrationState, g_nCountdown, m_check ? &view : nullptr);
+    PaintCalibrationScreen(painter, m_geometry, g_nCalibrationState, g_nCountdown, m_check ? &view : nullptr,
+                           NoTouchSecondsShown());
   }
   if (!m_bWorkerStarted) StartWorker();
 }
@@ -218,12 +256,45 @@ void CCalibrationDlg::OnTimer(int timerId) {
       KillTimer(TIMER_CLOSE_AFTER_FAILURE);
       g_bResultApplied = 0;
       return EndDialog();
+    case TIMER_NO_TOUCH:
+      return OnNoTouchTick();
   }
+}
+
+void CCalibrationDlg::RestartNoTouchWait() {
+  m_noTouchLeft = static_cast<int>(g_noTouchLimit.count());
+  m_noTouchState = g_nCalibrationState;
+}
+
+// Any change of state (a touch begun, given up or finished) and any touch still held restart the
+// wait; once all four targets are taken the save question's own countdown takes over.
+void CCalibrationDlg::OnNoTouchTick() {
+  const std::int32_t state = g_nCalibrationState;
+  if (state >= CALIBRATION_FINAL_STATE || m_exitStarted || m_closing) return KillTimer(TIMER_NO_TOUCH);
+  const bool shown = NoTouchSecondsShown().has_value();
+  if (state != m_noTouchState || state % STATES_PER_TARGET != AWAITING_TOUCH) {
+    RestartNoTouchWait();
+    if (shown) update();
+    return;
+  }
+  if (--m_noTouchLeft > 0) {
+    if (NoTouchSecondsShown()) update();
+    return;
+  }
+  KillTimer(TIMER_NO_TOUCH);
+  OnExitCalibration();
+}
+
+std::optional<int> CCalibrationDlg::NoTouchSecondsShown() const {
+  if (!m_timers.at(TIMER_NO_TOUCH)->isActive() || m_noTouchLeft > NO_TOUCH_WARNING.count())
+    return std::nullopt;
+  return m_noTouchLeft;
 }
 
 void CCalibrationDlg::OnSave() {
   if (m_exitStarted || m_closing) return;
   KillTimer(TIMER_COUNTDOWN);
+  m_ending->Drop(EndingStep::Restore);
   Send(BuildCommandPacket(CMD_SAVE_PARAMETERS));
   EndDialog();
 }
@@ -233,6 +304,7 @@ void CCalibrationDlg::OnExitCalibration() {
   m_exitStarted = true;
   g_bCalibrationRunning = 0;
   KillTimer(TIMER_COUNTDOWN);
+  KillTimer(TIMER_NO_TOUCH);
   m_panel.linkServices().clock->SleepFor(EXIT_PAUSE);
   // The worker's closing sequence does not look at the running flag and may still be applying a
   // result: the restore is decided, and sent, once the worker is off the device.
@@ -240,10 +312,7 @@ void CCalibrationDlg::OnExitCalibration() {
 }
 
 void CCalibrationDlg::FinishExit() {
-  // Once the device watch has found the controller gone, nothing is restored, even when the worker
-  // went on to apply its result after that.
-  if (m_deviceLost) g_bResultApplied = 0;
-  if (g_bResultApplied) RestoreSavedCalibration();
+  m_ending->Run(EndingStep::Restore);
   EndDialog();
 }
 
@@ -267,7 +336,7 @@ void CCalibrationDlg::RestoreSavedCalibration() {
 void CCalibrationDlg::OnDestroy() {
   g_bCalibrationRunning = 0;
   // The dialog ends only once the worker has (EndDialog), so this frame never meets its transfers.
-  Send(BuildCommandPacket(CMD_LEAVE_CALIBRATION));
+  m_ending->Run(EndingStep::Leave);
 }
 
 void CCalibrationDlg::EndDialog() {
@@ -283,6 +352,14 @@ void CCalibrationDlg::EndDialog() {
 }
 
 void CCalibrationDlg::reject() { OnExitCalibration(); }
+
+// A close request from outside (the window manager's close, Alt+F4, a window destroyed by another
+// client) ends the run as Exit does; the window stays until the run has ended, so that the run
+// never goes on unseen.
+void CCalibrationDlg::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  OnExitCalibration();
+}
 
 bool CCalibrationDlg::eventFilter(QObject* watched, QEvent* event) {
   // Escape ends the run in every state, whichever control has the focus, even with both buttons

@@ -36,6 +36,13 @@ void DrawInstructions(QPainter& p, const CalibrationGeometry& g) {
              INSTRUCTION_HOLD);
 }
 
+// Under the instructions, wrapped within the screen's width however narrow it is.
+void DrawNoTouchCountdown(QPainter& p, const CalibrationGeometry& g, int seconds) {
+  const int top = g.height / 2 + 2 * QFontMetrics(p.font()).height();
+  p.drawText(QRect(0, top, g.width, g.height - top), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+             QString::asprintf(NO_TOUCH_FORMAT, seconds));
+}
+
 void FillCircle(QPainter& p, const CalibrationGeometry& g, int target, const QColor& colour) {
   p.setBrush(colour);
   p.drawEllipse(CircleBox(g, target));
@@ -102,7 +109,7 @@ QFont CalibrationFont() {
 }
 
 void PaintCalibrationScreen(QPainter& p, const CalibrationGeometry& g, int state, int countdown,
-                            const ResultCheckView* check) {
+                            const ResultCheckView* check, std::optional<int> leavingIn) {
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setRenderHint(QPainter::TextAntialiasing, false);
   p.setFont(CalibrationFont());
@@ -116,6 +123,7 @@ void PaintCalibrationScreen(QPainter& p, const CalibrationGeometry& g, int state
   for (int k = 0; k < 4; ++k) p.drawEllipse(CircleBox(g, k));
   const bool known = state >= 0 && state <= CALIBRATION_FINAL_STATE;
   if (state != CALIBRATION_FINAL_STATE) DrawInstructions(p, g);
+  if (leavingIn && state < CALIBRATION_FINAL_STATE) DrawNoTouchCountdown(p, g, *leavingIn);
   if (!known) return;
 
   p.setPen(QPen(RED, RED_PEN_WIDTH, Qt::SolidLine));

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "calibration/dialog/geometry.h"
@@ -13,6 +14,7 @@ class QPainter;
 inline constexpr const char* INSTRUCTION_TOUCH = "Please touch the center of each cross as it appears";
 inline constexpr const char* INSTRUCTION_HOLD = "Hold the touch until the circle changes to green";
 inline constexpr const char* SAVE_QUESTION_FORMAT = "Do you want to save the result ? ( %d )";
+inline constexpr const char* NO_TOUCH_FORMAT = "No touch for a while: leaving calibration in %d";
 
 // Medium weight, and a cell (ascent plus descent) of 30 pixels in whichever face the platform gives.
 QFont CalibrationFont();
@@ -32,6 +34,8 @@ struct ResultCheckView {
 };
 
 // Draws the whole picture anew; `painter` is on a surface already erased to the background. `check`
-// is drawn at the save question only.
+// is drawn at the save question only; `leavingIn`, the seconds before a run nobody touches is left,
+// while targets are taken.
 void PaintCalibrationScreen(QPainter& painter, const CalibrationGeometry& geometry, int state, int countdown,
-                            const ResultCheckView* check = nullptr);
+                            const ResultCheckView* check = nullptr,
+                            std::optional<int> leavingIn = std::nullopt);
