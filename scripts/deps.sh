@@ -12,6 +12,8 @@ run=(
   # tactoractl apply's record in the journal, when systemd runs it.
   libsystemd-dev
   nlohmann-json3-dev libcli11-dev
+  # The calibration screen notices its window destroyed by another X11 client (xcb's event types).
+  libxcb1-dev
   # The dialog font's first choice; the layout scales with whichever font is found.
   fonts-liberation2
 )

@@ -15,6 +15,7 @@
 #include "calibration/dialog/calibration_screen.h"
 #include "ui/message_box.h"
 #include "ui/ui_thread.h"
+#include "ui/window_destroyed_watch.h"
 
 namespace {
 
@@ -100,6 +101,8 @@ int CCalibrationDlg::DoModal() {
   g_running = this;
   OnInitDialog();
   qApp->installEventFilter(this);
+  // Destroyed by another client, the window would vanish while the run went on unseen.
+  const WindowDestroyedWatch destroyedWatch(*this, [this] { OnExitCalibration(); });
   if (!m_ended) exec();
   if (!m_ended) FinishAfterLoopEnded();
   qApp->removeEventFilter(this);

@@ -17,6 +17,7 @@ case_name="$1"
 tactora="$2"
 width=1920 height=1080
 no_touch_limit=12
+ending=""
 
 fail() { echo "calibration ending ($case_name): $*" >&2; traced; exit 1; }
 # Standard error without the touch reports read.
@@ -165,6 +166,7 @@ case "$case_name" in
     expect_nothing_applied
     expect_ending "66 52 70 50 "
     expect_retained_as_before
+    ending=$(since_enter)
     # The panel answers again: its window takes a new calibration.
     xdotool mousemove $((X + 196 * WIDTH / 260)) $((Y + 133 * HEIGHT / 185)) click 1
     window '^Tactora Calibration$' >/dev/null
@@ -187,4 +189,4 @@ case "$case_name" in
     exit 2
     ;;
 esac
-echo "calibration ending ($case_name): ended as Exit ends it, setting as before"
+echo "calibration ending ($case_name): ended as Exit ends it (${ending:-$(since_enter)}), setting as before"
