@@ -27,6 +27,8 @@ test=(
   icewm
   # The window tests ask the X server itself where the window manager put a window.
   libxcb1-dev
+  # Wayland: a compositor nested in the virtual X server, and Qt's client for it.
+  weston qt6-wayland
   clang libclang-rt-14-dev
   # The Ansible module's test runs a playbook against localhost.
   ansible-core

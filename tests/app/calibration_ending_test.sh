@@ -12,6 +12,10 @@
 #   alt-f4                 the window manager's close key on the calibration window
 #   untouched              nobody touches the screen: the run leaves by itself (limit shortened),
 #                          and a target completed meanwhile starts the wait afresh
+#   wayland-killed-sampling, wayland-killed-at-question
+#                          the same as the x-killed cases for a Wayland compositor: Weston, nested
+#                          in the virtual X server with its kiosk shell, which centres the panel and
+#                          gives the calibration screen the whole output
 set -euo pipefail
 case_name="$1"
 tactora="$2"
@@ -22,22 +26,49 @@ ending=""
 fail() { echo "calibration ending ($case_name): $*" >&2; traced; exit 1; }
 # Standard error without the touch reports read.
 traced() { [ -f "$work/trace" ] && { echo "--- standard error, reads left out:" >&2; grep -v '^<' "$work/trace" | tail -40 >&2; }; true; }
-for tool in Xvfb xprop xdotool icewm; do command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }; done
+wayland=""
+[[ "$case_name" == wayland-* ]] && wayland=1
+tools=(Xvfb xprop xdotool icewm)
+[ -n "$wayland" ] && tools=(Xvfb xdotool weston convert)
+for tool in "${tools[@]}"; do command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }; done
 
 source "$(dirname "$0")/../../scripts/virtual-display.sh"
 work=$(mktemp -d)
 start_virtual_display "$width" "$height"
-start_window_manager
 x_server="${_virtual_display_pids[0]}"
-app=""
+app="" compositor=""
 stop() {
   if [ -n "$app" ]; then kill -KILL "$app" 2>/dev/null || true; fi
+  if [ -n "$compositor" ]; then kill -KILL "$compositor" 2>/dev/null || true; fi
   _virtual_display_stop
   rm -rf "$work"
 }
 trap stop EXIT
 
-TACTORA_TEST_NO_TOUCH_LIMIT=$no_touch_limit "$tactora" --demo-state "$work/state.json" --trace 2>"$work/trace" &
+# Weston in a window as large as the X screen, which takes its pointer to the Wayland client.
+start_weston() {
+  export XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  weston --backend=x11-backend.so --shell=kiosk-shell.so --width="$width" --height="$height" \
+    --socket=tactora-test --idle-time=0 >"$work/weston.log" 2>&1 &
+  compositor=$!
+  for _ in $(seq 300); do
+    [ -S "$XDG_RUNTIME_DIR/tactora-test" ] && return 0
+    kill -0 "$compositor" 2>/dev/null || break
+    sleep 0.1
+  done
+  cat "$work/weston.log" >&2
+  fail "Weston did not start"
+}
+
+if [ -n "$wayland" ]; then
+  start_weston
+  env -u DISPLAY WAYLAND_DISPLAY=tactora-test QT_QPA_PLATFORM=wayland \
+    "$tactora" --demo-state "$work/state.json" --trace 2>"$work/trace" &
+else
+  start_window_manager
+  TACTORA_TEST_NO_TOUCH_LIMIT=$no_touch_limit "$tactora" --demo-state "$work/state.json" --trace 2>"$work/trace" &
+fi
 app=$!
 
 # Ended, or a zombie that nobody has waited for yet.
@@ -110,28 +141,51 @@ expect_put_back() {
 }
 expect_nothing_applied() { ! grep -q '^> 5A 53 ' "$work/trace" || fail "a calibration was sent: $(since_enter)"; }
 
-panel=$(window '^Tactora \(Build on')
-eval "$(xdotool getwindowgeometry --shell "$panel")"
+# Where the panel is: a window of its own on X11; on Wayland, what stands out from the kiosk
+# shell's plain background once the panel has read the controller.
+find_panel() {
+  if [ -z "$wayland" ]; then
+    eval "$(xdotool getwindowgeometry --shell "$(window '^Tactora \(Build on')")"
+    return
+  fi
+  for _ in $(seq 300); do grep -q '^< A5 50 ' "$work/trace" && break; running || fail "Tactora ended"; sleep 0.1; done
+  sleep 2
+  import -window root "$work/screen.png"
+  # WIDTHxHEIGHT SCREENxSIZE+X+Y
+  read -r WIDTH HEIGHT X Y < <(convert "$work/screen.png" -trim info:- | sed -n 's/.* \([0-9]*\)x\([0-9]*\) [0-9]*x[0-9]*+\([0-9]*\)+\([0-9]*\) .*/\1 \2 \3 \4/p')
+  [ -n "$X" ] || fail "the panel is not on the screen"
+}
+# The calibration screen, once it shows; on Wayland, once the controller is in calibration mode.
+wait_for_calibration() {
+  if [ -z "$wayland" ]; then
+    calibration=$(window '^Tactora Calibration$')
+  else
+    for _ in $(seq 300); do grep -q '^> 5A 46 ' "$work/trace" && break; running || fail "Tactora ended"; sleep 0.1; done
+    grep -q '^> 5A 46 ' "$work/trace" || fail "the calibration did not start"
+    sleep 1
+  fi
+}
+find_panel
 # The Calibration button's centre, from its place in the panel's 260 x 185 dialog-unit template.
 xdotool mousemove $((X + 196 * WIDTH / 260)) $((Y + 133 * HEIGHT / 185)) click 1
-calibration=$(window '^Tactora Calibration$')
+wait_for_calibration
 sleep 1
 
 case "$case_name" in
-  x-killed-sampling)
-    kill -KILL "$x_server"
+  x-killed-sampling | wayland-killed-sampling)
+    if [ -n "$wayland" ]; then kill -KILL "$compositor"; else kill -KILL "$x_server"; fi
     ended_within 15
     [ "$status" -lt 128 ] || fail "Tactora died of signal $((status - 128))"
-    grep -q "The X11 connection broke" "$work/trace" || fail "Qt did not say that the connection broke"
+    grep -q "The \(X11\|Wayland\) connection broke" "$work/trace" || fail "Qt did not say that the connection broke"
     expect_nothing_applied
     # Calibration mode left, right click back on (it is on in the demo), the setting saved.
     expect_ending "66 52 70 "
     expect_retained_as_before
     ;;
-  x-killed-at-question)
+  x-killed-at-question | wayland-killed-at-question)
     take_four_targets
     grep -q '^> 5A 53 ' "$work/trace" || fail "no result was applied"
-    kill -KILL "$x_server"
+    if [ -n "$wayland" ]; then kill -KILL "$compositor"; else kill -KILL "$x_server"; fi
     ended_within 15
     [ "$status" -lt 128 ] || fail "Tactora died of signal $((status - 128))"
     expect_ending "50 53 73 66 52 70 "
