@@ -176,8 +176,9 @@ void CCalibrationDlg::OnPaint() {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     CheckAppliedResult();
-    const ResultCheckView view{m_check ? QString::fromStdString(CheckSummary(*m_check)) : QString(),
-                               m_markers};
+    const ResultCheckView view{
+        m_centreCheck ? QString::fromStdString(CentreCheckLine(*m_centreCheck)) : QString(),
+        m_check ? QString::fromStdString(SpreadWarning(*m_check).value_or("")) : QString(), m_markers};
     PaintCalibrationScreen(painter, m_geometry, g_nCalibrationState, g_nCountdown, m_check ? &view : nullptr,
                            NoTouchSecondsShown());
   }
@@ -218,6 +219,10 @@ ScreenLayout CCalibrationDlg::Layout() const {
   for (int k = 0; k < CALIBRATION_TARGETS; ++k)
     layout.targets[k] = {static_cast<double>(m_geometry.target[k].x),
                          static_cast<double>(m_geometry.target[k].y)};
+  layout.centre = {static_cast<double>(m_geometry.centre.x), static_cast<double>(m_geometry.centre.y)};
+  // The window covers the screen, so the screen's own size in millimetres scales it.
+  if (const QScreen* shown = screen(); shown && shown->physicalSize().width() > 0)
+    layout.pixelsPerMm = shown->geometry().width() / shown->physicalSize().width();
   return layout;
 }
 
@@ -228,17 +233,21 @@ void CCalibrationDlg::CheckAppliedResult() {
   m_check = CheckCalibration({g_ptTargetRaw, g_targetDeviation, g_newCalibration, m_runSwapXY}, Layout());
 }
 
-// A press at the save question reaches the window system through the applied result, as an
-// ordinary press: it is drawn where it landed, with its distance to the nearest target.
+// A press at the save question reaches the window system through the applied result and the
+// desktop's mapping, as an ordinary press: it is drawn where it landed, with the target nearest to
+// it and its distance; on the centre target it gives the check's figure.
 void CCalibrationDlg::MarkPress(QPointF at) {
   if (!m_check || m_exitStarted || m_closing || width() <= 0 || height() <= 0) return;
   std::pair<double, double> lands{at.x() / width(), at.y() / height()};
   if (m_finger.landing) lands = m_finger.landing(lands);
   const PixelPoint pixel{lands.first * width(), lands.second * height()};
-  const int distance = static_cast<int>(std::lround(DistanceToNearestTarget(pixel, Layout())));
+  const ScreenLayout layout = Layout();
+  const NearestTarget nearest = FindNearestTarget(pixel, layout);
   if (m_markers.size() == MARKERS_KEPT) m_markers.erase(m_markers.begin());
-  m_markers.push_back(
-      {{static_cast<int>(std::lround(pixel.x)), static_cast<int>(std::lround(pixel.y))}, distance});
+  m_markers.push_back({{static_cast<int>(std::lround(pixel.x)), static_cast<int>(std::lround(pixel.y))},
+                       nearest.target + 1,
+                       static_cast<int>(std::lround(nearest.distancePx))});
+  if (const std::optional<CentreCheck> centre = CheckCentrePress(pixel, layout)) m_centreCheck = centre;
   update();
 }
 
@@ -346,7 +355,7 @@ void CCalibrationDlg::EndDialog() {
   if (m_closing) return;
   m_closing = true;
   // For the technician's records, whether the result was kept or not.
-  if (m_check) qInfo().noquote() << QString::fromStdString(CheckLogLine(*m_check));
+  if (m_check) qInfo().noquote() << QString::fromStdString(CheckLogLine(*m_check, m_centreCheck));
   for (auto& [id, timer] : m_timers) timer->stop();
   WhenWorkerHasEnded([this] {
     m_ended = true;

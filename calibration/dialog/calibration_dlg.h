@@ -58,6 +58,8 @@ class CCalibrationDlg : public QDialog, public CalibrationDialogHost {
   const std::optional<CalibrationCheck>& resultCheck() const { return m_check; }
   // The last presses made to try the result, oldest first.
   const std::vector<TouchMarker>& touchMarkers() const { return m_markers; }
+  // How far the last press on the centre target landed from it; none until one is made.
+  const std::optional<CentreCheck>& centreCheck() const { return m_centreCheck; }
 
   // What the worker asks of the dialog, from its own thread. Each request is carried out on the
   // dialog's thread; requests that arrive after the dialog has ended are dropped.
@@ -122,6 +124,7 @@ class CCalibrationDlg : public QDialog, public CalibrationDialogHost {
   bool m_runSwapXY = false;  // the swap setting the worker solves with
   std::optional<CalibrationCheck> m_check;
   std::vector<TouchMarker> m_markers;
+  std::optional<CentreCheck> m_centreCheck;
 
   bool m_bWorkerStarted = false;
   std::thread m_pWorkerThread;
