@@ -315,13 +315,18 @@ class CloseRequest : public CalibrationDialogTest, public testing::WithParamInte
 TEST_P(CloseRequest, EndsTheRunAsExitDoes) {
   const CloseCase& c = GetParam();
   if (c.atTheQuestion) QueueWorkedExample();
-  bool stayedOpen = false;
+  // Either the window is still there when the request has been handled, or the run's put-back,
+  // which comes last before the leave frame, has already been sent.
+  bool neverGoneEarly = false;
   Run({{[&] { return c.atTheQuestion ? SaveEnabled(*dialog_) : g_nCalibrationState == 0; },
         [&] {
           dialog_->close();
-          stayedOpen = dialog_->isVisible();
+          const std::vector<std::uint8_t> sent = Commands();
+          neverGoneEarly = dialog_->isVisible() ||
+                           (sent.size() >= RESTORE.size() &&
+                            std::equal(RESTORE.begin(), RESTORE.end(), sent.end() - RESTORE.size()));
         }}});
-  EXPECT_TRUE(stayedOpen) << "the window went before the run had ended";
+  EXPECT_TRUE(neverGoneEarly) << "the window went before the run had ended";
   EXPECT_EQ(Commands(), c.commands);
 }
 
