@@ -8,6 +8,7 @@
 #   x-killed-sampling      the X server dies while the first target waits for a touch
 #   x-killed-at-question   the X server dies at the save question, with a result applied
 #   sigterm-over-box       SIGTERM while the failed-solve message box is open: gone within a second
+#                          (TACTORA_TEST_END_LIMIT_MS, for builds that a sanitizer slows)
 #   window-closed          another client closes the calibration window (xdotool windowclose)
 #   alt-f4                 the window manager's close key on the calibration window
 #   untouched              nobody touches the screen: the run leaves by itself (limit shortened),
@@ -202,7 +203,7 @@ case "$case_name" in
     ended_within 10
     took=$((($(date +%s%N) - started) / 1000000))
     [ "$status" -eq 0 ] || fail "Tactora ended with status $status on SIGTERM"
-    [ "$took" -le 1000 ] || fail "Tactora took $took ms to end over the open box"
+    [ "$took" -le "${TACTORA_TEST_END_LIMIT_MS:-1000}" ] || fail "Tactora took $took ms to end over the open box"
     expect_nothing_applied
     expect_ending "66 66 52 70 50 "
     expect_retained_as_before
