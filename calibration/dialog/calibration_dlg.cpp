@@ -317,7 +317,9 @@ void CCalibrationDlg::OnExitCalibration() {
   g_bCalibrationRunning = 0;
   KillTimer(TIMER_COUNTDOWN);
   KillTimer(TIMER_NO_TOUCH);
-  m_panel.linkServices().clock->SleepFor(EXIT_PAUSE);
+  // The pause gives a worker on the device time to see the flag; one that has ended, or waits in its
+  // message box for someone who may never come, needs none, and the end has to be quick then.
+  if (g_bWorkerOnDevice != 0) m_panel.linkServices().clock->SleepFor(EXIT_PAUSE);
   // The worker's closing sequence does not look at the running flag and may still be applying a
   // result: the restore is decided, and sent, once the worker is off the device.
   WhenWorkerHasEnded([this] { FinishExit(); });

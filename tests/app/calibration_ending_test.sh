@@ -205,6 +205,7 @@ case "$case_name" in
     [ "$status" -eq 0 ] || fail "Tactora ended with status $status on SIGTERM"
     [ "$took" -le "${TACTORA_TEST_END_LIMIT_MS:-1000}" ] || fail "Tactora took $took ms to end over the open box"
     expect_nothing_applied
+    echo "ended $took ms after SIGTERM"
     expect_ending "66 66 52 70 50 "
     expect_retained_as_before
     ;;
