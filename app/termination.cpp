@@ -50,7 +50,7 @@ void EndCalibrationWithoutWindows() {
   if (!CalibrationUnderWay()) return;
   SilenceMessageBoxes();
   EndCalibrationNow();
-  std::fprintf(stderr, "Tactora: the calibration was ended as Exit ends it, as the program ended\n");
+  std::fprintf(stderr, "Tactora: the program is ending: the calibration was ended as Exit ends it\n");
 }
 
 void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
