@@ -440,7 +440,12 @@ void CCalibrationDlg::Post(F&& request) {
 }
 
 void CCalibrationDlg::RequestRepaint() {
-  Post([this] { update(); });
+  Post([this] {
+    // The worker asks at every change of state: a touch begun and given up between two ticks of the
+    // no-touch wait restarts it too.
+    RestartNoTouchWait();
+    update();
+  });
 }
 
 void CCalibrationDlg::EnableButton(int controlId) {
