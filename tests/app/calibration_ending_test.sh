@@ -174,8 +174,10 @@ sleep 1
 
 case "$case_name" in
   x-killed-sampling | wayland-killed-sampling)
+    killed=$(date +%s%N)
     if [ -n "$wayland" ]; then kill -KILL "$compositor"; else kill -KILL "$x_server"; fi
     ended_within 15
+    echo "ended $((($(date +%s%N) - killed) / 1000000)) ms after the display server was killed"
     [ "$status" -lt 128 ] || fail "Tactora died of signal $((status - 128))"
     grep -q "The \(X11\|Wayland\) connection broke" "$work/trace" || fail "Qt did not say that the connection broke"
     expect_nothing_applied
@@ -186,8 +188,10 @@ case "$case_name" in
   x-killed-at-question | wayland-killed-at-question)
     take_four_targets
     grep -q '^> 5A 53 ' "$work/trace" || fail "no result was applied"
+    killed=$(date +%s%N)
     if [ -n "$wayland" ]; then kill -KILL "$compositor"; else kill -KILL "$x_server"; fi
     ended_within 15
+    echo "ended $((($(date +%s%N) - killed) / 1000000)) ms after the display server was killed"
     [ "$status" -lt 128 ] || fail "Tactora died of signal $((status - 128))"
     expect_ending "50 53 73 66 52 70 "
     expect_put_back
