@@ -38,6 +38,13 @@ std::variant<std::unique_ptr<DeviceEnvironment>, int> ChooseEnvironment(const Ap
   return MakeDemoEnvironment(std::move(devices));
 }
 
+// For whole-process tests only, and only with the simulated controller: a run nobody touches is left
+// after this many seconds instead of a minute.
+void ShortenNoTouchLimitForTests(const AppOptions& options) {
+  const int seconds = qEnvironmentVariableIntValue("TACTORA_TEST_NO_TOUCH_LIMIT");
+  if (options.demo && seconds > 0) CCalibrationDlg::SetNoTouchLimit(std::chrono::seconds(seconds));
+}
+
 }  // namespace
 
 CTactoraApp::CTactoraApp(int& argc, char** argv, DeviceEnvironment& environment, bool trace)
@@ -71,11 +78,13 @@ int RunTactora(int argc, char** argv) {
   std::variant<std::unique_ptr<DeviceEnvironment>, int> chosen = ChooseEnvironment(options);
   if (const int* status = std::get_if<int>(&chosen)) return *status;
   DeviceEnvironment& environment = *std::get<std::unique_ptr<DeviceEnvironment>>(chosen);
+  ShortenNoTouchLimitForTests(options);
   std::unique_ptr<CTactoraApp> app;
   {
     PlatformStartGuard guard;
     app = std::make_unique<CTactoraApp>(argc, argv, environment, options.trace);
   }
+  EndCalibrationWithTheProcess();
   app->InitInstance();
   return EX_OK;
 }

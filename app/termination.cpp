@@ -3,11 +3,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QString>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 
 #include "calibration/dialog/calibration_dlg.h"
+#include "calibration/run_ending.h"
 #include "panel/tactora_dlg.h"
+#include "ui/message_box.h"
 
 namespace {
 
@@ -26,7 +31,40 @@ void OnTerminationSignal(int) {
   errno = saved;
 }
 
+// How Qt's platform plugins say that the display connection is gone, just before they end the
+// process.
+constexpr std::array<const char*, 3> BROKEN_CONNECTION_REPORTS = {
+    "The X11 connection broke", "The Wayland connection broke",
+    "The Wayland connection experienced a fatal error"};
+
+QtMessageHandler g_qtHandler = nullptr;
+
+bool ReportsBrokenConnection(const QString& text) {
+  for (const char* report : BROKEN_CONNECTION_REPORTS)
+    if (text.startsWith(QLatin1String(report))) return true;
+  return false;
+}
+
+// Without the windows, whose display is gone or whose loops will not run again.
+void EndCalibrationWithoutWindows() {
+  if (!CalibrationUnderWay()) return;
+  SilenceMessageBoxes();
+  EndCalibrationNow();
+  std::fprintf(stderr, "Tactora: the program is ending: the calibration was ended as Exit ends it\n");
+}
+
+void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  // Qt's own line first: it says why.
+  if (g_qtHandler) g_qtHandler(type, context, text);
+  if (type == QtWarningMsg && ReportsBrokenConnection(text)) EndCalibrationWithoutWindows();
+}
+
 }  // namespace
+
+void EndCalibrationWithTheProcess() {
+  g_qtHandler = qInstallMessageHandler(OnQtMessage);
+  std::atexit(EndCalibrationWithoutWindows);
+}
 
 TerminationSignals::TerminationSignals(CTactoraDlg& panel) : panel_(panel) {
   if (pipe2(pipe_.data(), O_CLOEXEC | O_NONBLOCK) != 0) return;
@@ -55,6 +93,8 @@ void TerminationSignals::OnSignal() {
   char bytes[16];
   while (read(pipe_[0], bytes, sizeof bytes) > 0) {
   }
+  // A box waiting for the user would hold the ending up until someone answered it.
+  EndMessageBoxes();
   CCalibrationDlg* calibration = CCalibrationDlg::Running();
   if (!calibration) {
     panel_.close();

@@ -2,6 +2,14 @@
 // SIGINT. Nothing is lost: a calibration in progress ends as its Exit button ends it (the old
 // calibration put back, calibration mode left, right click back on, the setting saved), and the
 // panel then closes as its close box closes it; outside a calibration the panel closes at once.
+// Message boxes open at that moment close by themselves, and later ones only go to standard error:
+// nobody may be there to answer them.
+//
+// The display connection can also go first (the X server or the compositor gone, a logout that
+// closes the display before any signal). Qt then reports it and ends the process on the spot, from
+// whichever thread saw it: exit(1) for X11, _exit(1) for Wayland. That report is the last moment
+// anything of ours runs, so a calibration in progress is ended there, without the windows; any
+// other exit() ends it from an exit handler.
 #pragma once
 
 #include <signal.h>
@@ -11,6 +19,10 @@
 #include <array>
 
 class CTactoraDlg;
+
+// Ends a calibration in progress when the display connection breaks or exit() is called. Once,
+// after the application object exists; it lasts for the rest of the process.
+void EndCalibrationWithTheProcess();
 
 class TerminationSignals final : public QObject {
  public:

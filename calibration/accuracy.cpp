@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <iomanip>
 #include <sstream>
 
 #include "device/touch_mapping.h"
@@ -48,42 +48,73 @@ TargetCheck CheckTarget(const CalibrationRun& run, int target, const ScreenLayou
   return {errorPx, spreadPx};
 }
 
+double PixelsPerMm(const ScreenLayout& screen) {
+  return screen.pixelsPerMm > 0 ? screen.pixelsPerMm : NOMINAL_PIXELS_PER_MM;
+}
+
 }  // namespace
 
 CalibrationCheck CheckCalibration(const CalibrationRun& run, const ScreenLayout& screen) {
+  const double unsteadyPx = UNSTEADY_SPREAD_MM * PixelsPerMm(screen);
   CalibrationCheck check;
   for (int target = 0; target < CALIBRATION_TARGETS; ++target) {
     check.targets[target] = CheckTarget(run, target, screen);
     check.largestErrorPx = std::max(check.largestErrorPx, check.targets[target].errorPx);
-    if (!check.unsteadyTarget && check.targets[target].spreadPx > UNSTEADY_SPREAD_FRACTION * screen.width)
-      check.unsteadyTarget = target;
+    if (!check.unsteadyTarget && check.targets[target].spreadPx > unsteadyPx) check.unsteadyTarget = target;
   }
   return check;
 }
 
-double DistanceToNearestTarget(PixelPoint point, const ScreenLayout& screen) {
-  double nearest = std::numeric_limits<double>::infinity();
-  for (const PixelPoint& centre : screen.targets) nearest = std::min(nearest, Distance(point, centre));
+NearestTarget FindNearestTarget(PixelPoint point, const ScreenLayout& screen) {
+  NearestTarget nearest{CENTRE_TARGET, Distance(point, screen.centre)};
+  for (int target = 0; target < CALIBRATION_TARGETS; ++target)
+    if (const double distance = Distance(point, screen.targets[target]); distance < nearest.distancePx)
+      nearest = {target, distance};
   return nearest;
 }
 
-std::string CheckSummary(const CalibrationCheck& check) {
+std::optional<CentreCheck> CheckCentrePress(PixelPoint point, const ScreenLayout& screen) {
+  const NearestTarget nearest = FindNearestTarget(point, screen);
+  if (nearest.target != CENTRE_TARGET) return std::nullopt;
+  CentreCheck check{nearest.distancePx, std::nullopt};
+  if (screen.pixelsPerMm > 0) check.distanceMm = nearest.distancePx / screen.pixelsPerMm;
+  return check;
+}
+
+namespace {
+
+void PutCentreFigure(std::ostream& out, const CentreCheck& check) {
+  out << std::lround(check.distancePx) << " px";
+  if (check.distanceMm) out << " (" << std::fixed << std::setprecision(1) << *check.distanceMm << " mm)";
+}
+
+}  // namespace
+
+std::string CentreCheckLine(const CentreCheck& check) {
   std::ostringstream line;
-  if (check.unsteadyTarget) {
-    line << "Target " << *check.unsteadyTarget + 1
-         << " moved during sampling: consider Exit and a new calibration.";
-  } else {
-    line << "Largest error " << std::lround(check.largestErrorPx)
-         << " px. Touch the screen to check; Save keeps it.";
-  }
+  line << "The touch landed ";
+  PutCentreFigure(line, check);
+  line << " from the centre target. Save keeps this calibration.";
   return line.str();
 }
 
-std::string CheckLogLine(const CalibrationCheck& check) {
+std::optional<std::string> SpreadWarning(const CalibrationCheck& check) {
+  if (!check.unsteadyTarget) return std::nullopt;
+  return "Target " + std::to_string(*check.unsteadyTarget + 1) +
+         " moved during sampling: consider Exit and a new calibration.";
+}
+
+std::string CheckLogLine(const CalibrationCheck& check, const std::optional<CentreCheck>& centre) {
   std::ostringstream line;
-  line << "calibration check: largest error " << std::lround(check.largestErrorPx) << " px; spread";
+  line << "calibration check: fit to the run's own readings " << std::lround(check.largestErrorPx)
+       << " px; spread";
   for (int target = 0; target < CALIBRATION_TARGETS; ++target)
     line << (target == 0 ? " " : ", ") << "target " << target + 1 << ' '
          << std::lround(check.targets[target].spreadPx) << " px";
+  line << "; centre target ";
+  if (centre)
+    PutCentreFigure(line, *centre);
+  else
+    line << "not touched";
   return line.str();
 }

@@ -3,6 +3,7 @@
 std::atomic<std::int32_t> g_nCalibrationState{0};
 std::atomic<std::int32_t> g_bCalibrationRunning{1};
 std::atomic<std::int32_t> g_bResultApplied{0};
+std::atomic<std::int32_t> g_bWorkerOnDevice{0};
 
 std::array<RawPoint, CALIBRATION_TARGETS> g_ptTargetRaw{};
 std::array<RawDeviation, CALIBRATION_TARGETS> g_targetDeviation{};

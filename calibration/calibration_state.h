@@ -34,6 +34,9 @@ extern std::atomic<std::int32_t> g_nCalibrationState;
 extern std::atomic<std::int32_t> g_bCalibrationRunning;
 // Set by the worker just before it sends a new result; tells the Exit handler to restore.
 extern std::atomic<std::int32_t> g_bResultApplied;
+// Set by the worker while it may use the device: from its start to its return, except while it
+// waits for its message box. What an end of the process without the windows waits for.
+extern std::atomic<std::int32_t> g_bWorkerOnDevice;
 
 // Worker only: one averaged raw point per finished target, the spread of its readings, and the
 // last solve. The dialog reads them once the state has reached CALIBRATION_FINAL_STATE.

@@ -162,6 +162,8 @@ void LeaveCalibrationMode(Run& run) {
 }
 
 int RejectSolve(Run& run, const char* message) {
+  // Off the device while the box waits for the user, who may never come.
+  g_bWorkerOnDevice.store(0);
   run.dialog.ShowMessageBox(message);
   run.dialog.StartTimer(TIMER_CLOSE_AFTER_FAILURE, CLOSE_AFTER_FAILURE_PERIOD);
   return CALIBRATION_WORKER_REJECTED;
@@ -189,11 +191,8 @@ int FinishRun(Run& run) {
   return CALIBRATION_WORKER_FINISHED;
 }
 
-}  // namespace
-
-int CalibrationWorker(CalibrationDialogHost& dialog, CalibrationPanel& panel, bool swapXY) {
-  Run run{dialog, panel, swapXY};
-  dialog.RequestRepaint();
+int RunTargetsAndSolve(Run& run) {
+  run.dialog.RequestRepaint();
   g_bResultApplied.store(0);
   for (std::size_t target = 0; target < g_ptTargetRaw.size(); ++target) {
     const auto baseState = static_cast<std::int32_t>(target) * STATES_PER_TARGET;
@@ -201,4 +200,14 @@ int CalibrationWorker(CalibrationDialogHost& dialog, CalibrationPanel& panel, bo
       return CALIBRATION_WORKER_FINISHED;
   }
   return FinishRun(run);
+}
+
+}  // namespace
+
+int CalibrationWorker(CalibrationDialogHost& dialog, CalibrationPanel& panel, bool swapXY) {
+  Run run{dialog, panel, swapXY};
+  g_bWorkerOnDevice.store(1);
+  const int result = RunTargetsAndSolve(run);
+  g_bWorkerOnDevice.store(0);
+  return result;
 }

@@ -62,17 +62,34 @@ void CTactoraDlg::KeepBeforeCalibrationSave(std::optional<ParameterBlock> before
 
 bool CTactoraDlg::CalibrateAndCommit() {
   if (m_bRightClick && !Request(BuildCommandPacket(CMD_DISABLE_RIGHT_CLICK))) return false;
+  RunEnding ending;
+  SetEndingSteps(ending);
+  // From here on, an end of the process that leaves the dialog no time still ends the run.
+  ending.MakeCurrent();
   {
     PanelCalibrationAccess access(*this);
     CCalibrationDlg dlg(access, this);
     access.SetMessageOwner(&dlg);
     dlg.SetFingerHandler(m_calibrationFinger);
+    dlg.SetEnding(ending);
     dlg.DoModal();
   }
-  // The member, not the check box: the user cannot have changed it while the dialog ran.
-  if (m_bRightClick && !Request(BuildCommandPacket(CMD_SET_RIGHT_CLICK, 0,
-                                                   DelayCodeFromPosition(m_sliderDelay->sliderPosition()))))
-    return false;
-  SendSaveCommand(m_services, device());
+  if (!ending.Run(EndingStep::RightClick)) return false;
+  ending.Run(EndingStep::Save);
   return true;
+}
+
+// Right click back on unless it failed, then whatever the controller holds is committed. Taken
+// before the run: the member and the slider cannot change while the dialog runs, and the steps may
+// be sent from another thread as the process ends.
+void CTactoraDlg::SetEndingSteps(RunEnding& ending) {
+  const bool rightClick = m_bRightClick != 0;
+  const std::uint8_t delayCode = DelayCodeFromPosition(m_sliderDelay->sliderPosition());
+  ending.Set(EndingStep::RightClick, [this, rightClick, delayCode] {
+    return !rightClick || Request(BuildCommandPacket(CMD_SET_RIGHT_CLICK, 0, delayCode));
+  });
+  ending.Set(EndingStep::Save, [this] {
+    SendSaveCommand(m_services, device());
+    return true;
+  });
 }

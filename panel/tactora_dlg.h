@@ -115,6 +115,8 @@ class CTactoraDlg : public QDialog {
   // The Calibration button's sequence: right click off, the calibration screen, right click back on
   // and the save. False when it stopped at a failed request.
   bool CalibrateAndCommit();
+  // The panel's share of a run's ending: right click back on, and the save.
+  void SetEndingSteps(RunEnding& ending);
   // Another program keeps the controller: said as a transfer that could not start.
   void ShowBusy();
   // What the settings handlers make of a sequence's outcome beyond what the link has shown.

@@ -9,7 +9,7 @@
 #                     controller's retained setting as it was before the run (seen through
 #                     --demo-state and --trace)
 # With SCREENSHOT_DIR, the calibration screen is captured in its first and its last state, and once
-# more after a press near each target has tried the result.
+# more after presses near two targets and on the centre target have tried the result.
 set -euo pipefail
 
 window_manager="" sigterm=""
@@ -81,9 +81,10 @@ done
 sleep 1
 [ -n "$shots" ] && import -window root "$shots/calibration-state12.png"
 if [ -n "$shots" ]; then
-  # A few presses as a user would try the result: near each target, not quite on it.
+  # A few presses as a user would try the result: near two targets, not quite on them, and on the
+  # centre target that checks it.
   for press in "$((width / 10 + 6)) $((height / 10 - 4))" "$((width - width / 10 - 3)) $((height / 10 + 5))" \
-               "$((width - width / 10 + 4)) $((height - height / 10 + 2))"; do
+               "$((width / 2 + 4)) $((height / 2 - 3))"; do
     xdotool mousemove $press click 1
     sleep 0.3
   done

@@ -14,6 +14,8 @@ run=(
   # tactoractl apply's record in the journal, when systemd runs it.
   libsystemd-dev
   nlohmann-json3-dev libcli11-dev
+  # The calibration screen notices its window destroyed by another X11 client (xcb's event types).
+  libxcb1-dev
   # The dialog font's first choice; the layout scales with whichever font is found.
   fonts-liberation2
 )
@@ -27,6 +29,8 @@ test=(
   icewm
   # The window tests ask the X server itself where the window manager put a window.
   libxcb1-dev
+  # Wayland: a compositor nested in the virtual X server, and Qt's client for it.
+  weston qt6-wayland
   clang libclang-rt-14-dev
   # The Ansible module's test runs a playbook against localhost.
   ansible-core

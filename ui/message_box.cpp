@@ -3,6 +3,9 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
+#include <atomic>
+#include <cstdio>
+#include <set>
 #include <utility>
 
 #include "ui/app_name.h"
@@ -15,7 +18,17 @@ namespace {
 // that box goes to the middle of the screen, where the owner (the panel) then opens too.
 class AppBox final : public QMessageBox {
  public:
-  using QMessageBox::QMessageBox;
+  AppBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons, QWidget* owner)
+      : QMessageBox(icon, title, text, buttons, owner) {
+    Open().insert(this);
+  }
+  ~AppBox() override { Open().erase(this); }
+
+  // UI thread only, as the boxes are.
+  static std::set<AppBox*>& Open() {
+    static std::set<AppBox*> open;
+    return open;
+  }
 
  protected:
   void showEvent(QShowEvent* event) override {
@@ -36,6 +49,8 @@ void ShowModalBox(QWidget* owner, const QString& text, MessageIcon icon) {
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }
+
+std::atomic<bool> g_ended{false};
 
 // Read and written on the UI thread only: worker threads reach it through a blocking hop.
 MessageBoxFunction& CurrentFunction() {
@@ -58,7 +73,20 @@ QuestionBoxFunction& CurrentQuestion() {
 }  // namespace
 
 void AppMessageBox(QWidget* owner, const QString& text, MessageIcon icon) {
+  // Checked on the caller's thread: the UI thread may be the one that can no longer answer.
+  if (g_ended) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(ApplicationName()), qPrintable(text));
+    return;
+  }
   RunOnUiThread([owner, &text, icon] { CurrentFunction()(owner, text, icon); });
+}
+
+void SilenceMessageBoxes() { g_ended = true; }
+
+void EndMessageBoxes() {
+  SilenceMessageBoxes();
+  // A copy: a box removes itself from the set once its loop has returned.
+  for (AppBox* box : std::set<AppBox*>(AppBox::Open())) box->done(QMessageBox::Ok);
 }
 
 MessageBoxFunction ReplaceMessageBoxFunction(MessageBoxFunction replacement) {

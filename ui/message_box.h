@@ -16,6 +16,12 @@ using MessageBoxFunction = std::function<void(QWidget* owner, const QString& tex
 // from another thread, this shows the box there and blocks the calling thread until it is closed.
 void AppMessageBox(QWidget* owner, const QString& text, MessageIcon icon);
 
+// From now on a box is written to standard error instead, and returns at once: the program is
+// ending and nobody may be there to answer. Any thread.
+void SilenceMessageBoxes();
+// That, and the boxes already open close as if answered. UI thread.
+void EndMessageBoxes();
+
 // Puts `replacement` in place of the real box and returns what was there; tests record with it.
 // Call on the UI thread.
 MessageBoxFunction ReplaceMessageBoxFunction(MessageBoxFunction replacement);

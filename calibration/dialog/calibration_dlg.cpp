@@ -1,6 +1,7 @@
 #include "calibration/dialog/calibration_dlg.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDebug>
 #include <QKeyEvent>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include "calibration/dialog/calibration_screen.h"
 #include "ui/message_box.h"
 #include "ui/ui_thread.h"
+#include "ui/window_destroyed_watch.h"
 
 namespace {
 
@@ -26,6 +28,7 @@ constexpr std::size_t MARKERS_KEPT = 4;
 
 // One calibration at a time: the panel runs the dialog modally.
 CCalibrationDlg* g_running = nullptr;
+std::chrono::seconds g_noTouchLimit = NO_TOUCH_LIMIT;
 
 QPushButton* MakeButton(QWidget* parent, const char* label, int controlId, const char* name) {
   auto* button = new QPushButton(QString::fromUtf8(label), parent);
@@ -50,7 +53,7 @@ CCalibrationDlg::CCalibrationDlg(CalibrationPanel& panel, QWidget* parent)
   for (QPushButton* button : {m_exit, m_save}) button->setAutoDefault(false);
   connect(m_save, &QPushButton::clicked, this, &CCalibrationDlg::OnSave);
   connect(m_exit, &QPushButton::clicked, this, &CCalibrationDlg::OnExitCalibration);
-  for (int id : {TIMER_DEVICE_WATCH, TIMER_COUNTDOWN, TIMER_CLOSE_AFTER_FAILURE}) {
+  for (int id : {TIMER_DEVICE_WATCH, TIMER_COUNTDOWN, TIMER_CLOSE_AFTER_FAILURE, TIMER_NO_TOUCH}) {
     auto* timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, [this, id] { OnTimer(id); });
     m_timers[id] = timer;
@@ -58,6 +61,30 @@ CCalibrationDlg::CCalibrationDlg(CalibrationPanel& panel, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Borderless, so never shown; it names the window to task switchers and automation.
   setWindowTitle(QStringLiteral("Tactora Calibration"));
+  SetEndingSteps();
+}
+
+void CCalibrationDlg::SetEnding(RunEnding& ending) {
+  m_ending = &ending;
+  SetEndingSteps();
+}
+
+void CCalibrationDlg::SetNoTouchLimit(std::chrono::seconds limit) { g_noTouchLimit = limit; }
+
+// The dialog's share of the run's ending. The put-back may also be sent from another thread, as the
+// process ends: it reads only what the worker and the run's start left behind.
+void CCalibrationDlg::SetEndingSteps() {
+  m_ending->Set(EndingStep::Restore, [this] {
+    // Once the device watch has found the controller gone, nothing is restored, even when the
+    // worker went on to apply its result after that.
+    if (m_deviceLost) g_bResultApplied = 0;
+    if (g_bResultApplied) RestoreSavedCalibration();
+    return true;
+  });
+  m_ending->Set(EndingStep::Leave, [this] {
+    Send(BuildCommandPacket(CMD_LEAVE_CALIBRATION));
+    return true;
+  });
 }
 
 CCalibrationDlg::~CCalibrationDlg() {
@@ -74,7 +101,10 @@ int CCalibrationDlg::DoModal() {
   g_running = this;
   OnInitDialog();
   qApp->installEventFilter(this);
+  // Destroyed by another client, the window would vanish while the run went on unseen.
+  const WindowDestroyedWatch destroyedWatch(*this, [this] { OnExitCalibration(); });
   if (!m_ended) exec();
+  if (!m_ended) FinishAfterLoopEnded();
   qApp->removeEventFilter(this);
   OnDestroy();
   g_running = nullptr;
@@ -82,6 +112,14 @@ int CCalibrationDlg::DoModal() {
 }
 
 CCalibrationDlg* CCalibrationDlg::Running() { return g_running; }
+
+// The dialog's loop was ended from outside (QCoreApplication::exit ends every loop): the run still
+// ends as Exit ends it. No loop of the dialog's own can run any more, so events are taken here
+// until the worker and the exit are done; a message box the worker waits in returns at once.
+void CCalibrationDlg::FinishAfterLoopEnded() {
+  OnExitCalibration();
+  while (!m_ended) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
 
 bool CCalibrationDlg::OnInitDialog() {
   g_nCountdown = COUNTDOWN_START;
@@ -97,6 +135,8 @@ bool CCalibrationDlg::OnInitDialog() {
   g_bCalibrationRunning = 1;
   MakeFullScreen();
   SetTimer(TIMER_DEVICE_WATCH, DEVICE_WATCH_PERIOD);
+  RestartNoTouchWait();
+  SetTimer(TIMER_NO_TOUCH, NO_TOUCH_PERIOD);
   return true;
 }
 
@@ -136,9 +176,11 @@ void CCalibrationDlg::OnPaint() {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     CheckAppliedResult();
-    const ResultCheckView view{m_check ? QString::fromStdString(CheckSummary(*m_check)) : QString(),
-                               m_markers};
-    PaintCalibrationScreen(painter, m_geometry, g_nCalibrationState, g_nCountdown, m_check ? &view : nullptr);
+    const ResultCheckView view{
+        m_centreCheck ? QString::fromStdString(CentreCheckLine(*m_centreCheck)) : QString(),
+        m_check ? QString::fromStdString(SpreadWarning(*m_check).value_or("")) : QString(), m_markers};
+    PaintCalibrationScreen(painter, m_geometry, g_nCalibrationState, g_nCountdown, m_check ? &view : nullptr,
+                           NoTouchSecondsShown());
   }
   if (!m_bWorkerStarted) StartWorker();
 }
@@ -177,6 +219,10 @@ ScreenLayout CCalibrationDlg::Layout() const {
   for (int k = 0; k < CALIBRATION_TARGETS; ++k)
     layout.targets[k] = {static_cast<double>(m_geometry.target[k].x),
                          static_cast<double>(m_geometry.target[k].y)};
+  layout.centre = {static_cast<double>(m_geometry.centre.x), static_cast<double>(m_geometry.centre.y)};
+  // The window covers the screen, so the screen's own size in millimetres scales it.
+  if (const QScreen* shown = screen(); shown && shown->physicalSize().width() > 0)
+    layout.pixelsPerMm = shown->geometry().width() / shown->physicalSize().width();
   return layout;
 }
 
@@ -187,17 +233,21 @@ void CCalibrationDlg::CheckAppliedResult() {
   m_check = CheckCalibration({g_ptTargetRaw, g_targetDeviation, g_newCalibration, m_runSwapXY}, Layout());
 }
 
-// A press at the save question reaches the window system through the applied result, as an
-// ordinary press: it is drawn where it landed, with its distance to the nearest target.
+// A press at the save question reaches the window system through the applied result and the
+// desktop's mapping, as an ordinary press: it is drawn where it landed, with the target nearest to
+// it and its distance; on the centre target it gives the check's figure.
 void CCalibrationDlg::MarkPress(QPointF at) {
   if (!m_check || m_exitStarted || m_closing || width() <= 0 || height() <= 0) return;
   std::pair<double, double> lands{at.x() / width(), at.y() / height()};
   if (m_finger.landing) lands = m_finger.landing(lands);
   const PixelPoint pixel{lands.first * width(), lands.second * height()};
-  const int distance = static_cast<int>(std::lround(DistanceToNearestTarget(pixel, Layout())));
+  const ScreenLayout layout = Layout();
+  const NearestTarget nearest = FindNearestTarget(pixel, layout);
   if (m_markers.size() == MARKERS_KEPT) m_markers.erase(m_markers.begin());
-  m_markers.push_back(
-      {{static_cast<int>(std::lround(pixel.x)), static_cast<int>(std::lround(pixel.y))}, distance});
+  m_markers.push_back({{static_cast<int>(std::lround(pixel.x)), static_cast<int>(std::lround(pixel.y))},
+                       nearest.target + 1,
+                       static_cast<int>(std::lround(nearest.distancePx))});
+  if (const std::optional<CentreCheck> centre = CheckCentrePress(pixel, layout)) m_centreCheck = centre;
   update();
 }
 
@@ -218,13 +268,46 @@ void CCalibrationDlg::OnTimer(int timerId) {
       KillTimer(TIMER_CLOSE_AFTER_FAILURE);
       g_bResultApplied = 0;
       return EndDialog();
+    case TIMER_NO_TOUCH:
+      return OnNoTouchTick();
   }
+}
+
+void CCalibrationDlg::RestartNoTouchWait() {
+  m_noTouchLeft = static_cast<int>(g_noTouchLimit.count());
+  m_noTouchState = g_nCalibrationState;
+}
+
+// Any change of state (a touch begun, given up or finished) and any touch still held restart the
+// wait; once all four targets are taken the save question's own countdown takes over.
+void CCalibrationDlg::OnNoTouchTick() {
+  const std::int32_t state = g_nCalibrationState;
+  if (state >= CALIBRATION_FINAL_STATE || m_exitStarted || m_closing) return KillTimer(TIMER_NO_TOUCH);
+  const bool shown = NoTouchSecondsShown().has_value();
+  if (state != m_noTouchState || state % STATES_PER_TARGET != AWAITING_TOUCH) {
+    RestartNoTouchWait();
+    if (shown) update();
+    return;
+  }
+  if (--m_noTouchLeft > 0) {
+    if (NoTouchSecondsShown()) update();
+    return;
+  }
+  KillTimer(TIMER_NO_TOUCH);
+  OnExitCalibration();
+}
+
+std::optional<int> CCalibrationDlg::NoTouchSecondsShown() const {
+  if (!m_timers.at(TIMER_NO_TOUCH)->isActive() || m_noTouchLeft > NO_TOUCH_WARNING.count())
+    return std::nullopt;
+  return m_noTouchLeft;
 }
 
 void CCalibrationDlg::OnSave() {
   if (m_exitStarted || m_closing) return;
   KillTimer(TIMER_COUNTDOWN);
   m_panel.BeforeSavingResult(m_before);
+  m_ending->Drop(EndingStep::Restore);
   Send(BuildCommandPacket(CMD_SAVE_PARAMETERS));
   EndDialog();
 }
@@ -234,17 +317,17 @@ void CCalibrationDlg::OnExitCalibration() {
   m_exitStarted = true;
   g_bCalibrationRunning = 0;
   KillTimer(TIMER_COUNTDOWN);
-  m_panel.linkServices().clock->SleepFor(EXIT_PAUSE);
+  KillTimer(TIMER_NO_TOUCH);
+  // The pause gives a worker on the device time to see the flag; one that has ended, or waits in its
+  // message box for someone who may never come, needs none, and the end has to be quick then.
+  if (g_bWorkerOnDevice != 0) m_panel.linkServices().clock->SleepFor(EXIT_PAUSE);
   // The worker's closing sequence does not look at the running flag and may still be applying a
   // result: the restore is decided, and sent, once the worker is off the device.
   WhenWorkerHasEnded([this] { FinishExit(); });
 }
 
 void CCalibrationDlg::FinishExit() {
-  // Once the device watch has found the controller gone, nothing is restored, even when the worker
-  // went on to apply its result after that.
-  if (m_deviceLost) g_bResultApplied = 0;
-  if (g_bResultApplied) RestoreSavedCalibration();
+  m_ending->Run(EndingStep::Restore);
   EndDialog();
 }
 
@@ -268,14 +351,14 @@ void CCalibrationDlg::RestoreSavedCalibration() {
 void CCalibrationDlg::OnDestroy() {
   g_bCalibrationRunning = 0;
   // The dialog ends only once the worker has (EndDialog), so this frame never meets its transfers.
-  Send(BuildCommandPacket(CMD_LEAVE_CALIBRATION));
+  m_ending->Run(EndingStep::Leave);
 }
 
 void CCalibrationDlg::EndDialog() {
   if (m_closing) return;
   m_closing = true;
   // For the technician's records, whether the result was kept or not.
-  if (m_check) qInfo().noquote() << QString::fromStdString(CheckLogLine(*m_check));
+  if (m_check) qInfo().noquote() << QString::fromStdString(CheckLogLine(*m_check, m_centreCheck));
   for (auto& [id, timer] : m_timers) timer->stop();
   WhenWorkerHasEnded([this] {
     m_ended = true;
@@ -284,6 +367,14 @@ void CCalibrationDlg::EndDialog() {
 }
 
 void CCalibrationDlg::reject() { OnExitCalibration(); }
+
+// A close request from outside (the window manager's close, Alt+F4, a window destroyed by another
+// client) ends the run as Exit does; the window stays until the run has ended, so that the run
+// never goes on unseen.
+void CCalibrationDlg::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  OnExitCalibration();
+}
 
 bool CCalibrationDlg::eventFilter(QObject* watched, QEvent* event) {
   // Escape ends the run in every state, whichever control has the focus, even with both buttons
@@ -350,7 +441,12 @@ void CCalibrationDlg::Post(F&& request) {
 }
 
 void CCalibrationDlg::RequestRepaint() {
-  Post([this] { update(); });
+  Post([this] {
+    // The worker asks at every change of state: a touch begun and given up between two ticks of the
+    // no-touch wait restarts it too.
+    RestartNoTouchWait();
+    update();
+  });
 }
 
 void CCalibrationDlg::EnableButton(int controlId) {

@@ -1,8 +1,8 @@
 // The full-screen calibration window. It puts the controller into calibration mode, covers the
 // primary screen, starts the sampling worker once the first target is on screen, and owns the
-// end of a run: Save commits the applied result; Exit, Escape and the end of the countdown put
-// back the calibration the controller had before the run; a lost controller or a failed solve
-// just closes.
+// end of a run: Save commits the applied result; Exit, Escape, a close request from outside, the
+// end of the countdown and a run left untouched put back the calibration the controller had before
+// the run; a lost controller or a failed solve just closes.
 #pragma once
 
 #include <QDialog>
@@ -17,6 +17,7 @@
 #include "calibration/accuracy.h"
 #include "calibration/dialog/calibration_screen.h"
 #include "calibration/dialog/geometry.h"
+#include "calibration/run_ending.h"
 #include "calibration/worker.h"
 
 class QPushButton;
@@ -43,6 +44,12 @@ class CCalibrationDlg : public QDialog, public CalibrationDialogHost {
   // The dialog whose DoModal is under way, if any. UI thread.
   static CCalibrationDlg* Running();
   void SetFingerHandler(FingerHandler handler) { m_finger = std::move(handler); }
+  // The ending the dialog's put-back and leave frames belong to; before DoModal. Without one the
+  // dialog keeps its own.
+  void SetEnding(RunEnding& ending);
+  // How long a run waits for a target before it leaves as Exit does; for every dialog from now on.
+  // NO_TOUCH_LIMIT unless a test shortens it.
+  static void SetNoTouchLimit(std::chrono::seconds limit);
 
   const CalibrationGeometry& targetGeometry() const { return m_geometry; }
   QPushButton* GetDlgItem(int controlId) const;
@@ -51,6 +58,8 @@ class CCalibrationDlg : public QDialog, public CalibrationDialogHost {
   const std::optional<CalibrationCheck>& resultCheck() const { return m_check; }
   // The last presses made to try the result, oldest first.
   const std::vector<TouchMarker>& touchMarkers() const { return m_markers; }
+  // How far the last press on the centre target landed from it; none until one is made.
+  const std::optional<CentreCheck>& centreCheck() const { return m_centreCheck; }
 
   // What the worker asks of the dialog, from its own thread. Each request is carried out on the
   // dialog's thread; requests that arrive after the dialog has ended are dropped.
@@ -77,6 +86,7 @@ class CCalibrationDlg : public QDialog, public CalibrationDialogHost {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void reject() override;
 
@@ -84,7 +94,12 @@ class CCalibrationDlg : public QDialog, public CalibrationDialogHost {
   void PlaceInClientArea();
   void ReadCalibrationBeforeRun();
   void FinishExit();
+  void FinishAfterLoopEnded();
+  void SetEndingSteps();
   void RestoreSavedCalibration();
+  void OnNoTouchTick();
+  void RestartNoTouchWait();
+  std::optional<int> NoTouchSecondsShown() const;
   void StartWorker();
   void OnWorkerEnded();
   void WhenWorkerHasEnded(std::function<void()> step);
@@ -109,6 +124,7 @@ class CCalibrationDlg : public QDialog, public CalibrationDialogHost {
   bool m_runSwapXY = false;  // the swap setting the worker solves with
   std::optional<CalibrationCheck> m_check;
   std::vector<TouchMarker> m_markers;
+  std::optional<CentreCheck> m_centreCheck;
 
   bool m_bWorkerStarted = false;
   std::thread m_pWorkerThread;
@@ -122,5 +138,10 @@ class CCalibrationDlg : public QDialog, public CalibrationDialogHost {
   bool m_ended = false;        // done() has been called
   // The controller's parameter block as the run began; none when it could not be read.
   std::optional<ParameterBlock> m_before;
+  RunEnding m_ownEnding;
+  RunEnding* m_ending = &m_ownEnding;
+  // Seconds left before a run that nobody touches is left; the state it was last seen in.
+  int m_noTouchLeft = 0;
+  std::int32_t m_noTouchState = -1;
   std::shared_ptr<const void> m_lifetime = std::make_shared<int>(0);
 };

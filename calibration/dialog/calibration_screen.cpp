@@ -3,6 +3,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "calibration/calibration_state.h"
 
@@ -36,6 +39,13 @@ void DrawInstructions(QPainter& p, const CalibrationGeometry& g) {
              INSTRUCTION_HOLD);
 }
 
+// Under the instructions, wrapped within the screen's width however narrow it is.
+void DrawNoTouchCountdown(QPainter& p, const CalibrationGeometry& g, int seconds) {
+  const int top = g.height / 2 + 2 * QFontMetrics(p.font()).height();
+  p.drawText(QRect(0, top, g.width, g.height - top), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+             QString::asprintf(NO_TOUCH_FORMAT, seconds));
+}
+
 void FillCircle(QPainter& p, const CalibrationGeometry& g, int target, const QColor& colour) {
   p.setBrush(colour);
   p.drawEllipse(CircleBox(g, target));
@@ -63,23 +73,90 @@ void DrawOverlay(QPainter& p, const CalibrationGeometry& g, int state) {
 }
 
 constexpr int MARKER_HALF = 6;
+constexpr int ARROW_LENGTH = 24;
+constexpr int ARROW_HEAD = 8;
 
-// A small blue cross where the press landed, with its distance beside it.
-void DrawMarker(QPainter& p, const TouchMarker& marker) {
-  const ScreenPoint c = marker.at;
-  p.setPen(QPen(BLUE, 2));
-  p.drawLine(c.x - MARKER_HALF, c.y - MARKER_HALF, c.x + MARKER_HALF, c.y + MARKER_HALF);
-  p.drawLine(c.x - MARKER_HALF, c.y + MARKER_HALF, c.x + MARKER_HALF, c.y - MARKER_HALF);
-  p.setPen(QPen(Qt::black, 0));
-  p.drawText(QPoint(c.x + 2 * MARKER_HALF, c.y + MARKER_HALF), QString::number(marker.distancePx) + " px");
+QPoint Clamped(ScreenPoint at, const CalibrationGeometry& g) {
+  return {std::clamp(at.x, 0, g.width - 1), std::clamp(at.y, 0, g.height - 1)};
 }
 
-// The countdown line is centred on the screen; the check's line follows it in the same font.
-void DrawResultCheck(QPainter& p, const CalibrationGeometry& g, const ResultCheckView& check) {
+// A press that landed off the screen: an arrow at the screen's edge, pointing where it went.
+void DrawEdgeArrow(QPainter& p, QPoint tip, QPointF direction) {
+  const QPointF normal(-direction.y(), direction.x());
+  const QPointF base = QPointF(tip) - direction * ARROW_HEAD;
+  p.drawLine(QPointF(tip) - direction * ARROW_LENGTH, QPointF(tip));
+  p.drawLine(QPointF(tip), base + normal * ARROW_HEAD / 2);
+  p.drawLine(QPointF(tip), base - normal * ARROW_HEAD / 2);
+}
+
+// Right of a cross; behind an arrow's tail, on the inside, so that it never covers the arrow.
+QRect LabelBox(const QRect& size, QPoint c, std::optional<QPointF> arrow) {
+  QRect box = size;
+  if (!arrow) {
+    box.moveTopLeft({c.x() + 2 * MARKER_HALF, c.y() + MARKER_HALF - box.height()});
+    return box;
+  }
+  const QPointF d = *arrow;
+  const double reach =
+      ARROW_LENGTH + MARKER_HALF + std::abs(d.x()) * box.width() / 2.0 + std::abs(d.y()) * box.height() / 2.0;
+  box.moveCenter((QPointF(c) - d * reach).toPoint());
+  return box;
+}
+
+// A small blue cross where the press landed, or an arrow at the edge it left the screen by, with
+// the target it is nearest and its distance beside it, kept on the screen.
+void DrawMarker(QPainter& p, const CalibrationGeometry& g, const TouchMarker& marker) {
+  const QPoint c = Clamped(marker.at, g);
+  std::optional<QPointF> arrow;
+  p.setPen(QPen(BLUE, 2));
+  if (c == QPoint(marker.at.x, marker.at.y)) {
+    p.drawLine(c.x() - MARKER_HALF, c.y() - MARKER_HALF, c.x() + MARKER_HALF, c.y() + MARKER_HALF);
+    p.drawLine(c.x() - MARKER_HALF, c.y() + MARKER_HALF, c.x() + MARKER_HALF, c.y() - MARKER_HALF);
+  } else {
+    const QPointF away(marker.at.x - c.x(), marker.at.y - c.y());
+    arrow = away / std::hypot(away.x(), away.y());
+    DrawEdgeArrow(p, c, *arrow);
+  }
+  p.setPen(QPen(Qt::black, 0));
+  const QString label = QStringLiteral("%1: %2 px").arg(marker.target).arg(marker.distancePx);
+  QRect box = LabelBox(QFontMetrics(p.font()).boundingRect(label), c, arrow);
+  box.moveLeft(std::clamp(box.left(), 0, std::max(0, g.width - box.width())));
+  box.moveTop(std::clamp(box.top(), 0, std::max(0, g.height - box.height())));
+  p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label);
+}
+
+// Between the targets' columns, so that a wrapped line never runs into a target.
+QRect TextColumn(const CalibrationGeometry& g, int top, int bottom) {
+  const int left = std::min(g.marginX + g.circleWidth, g.width / 4);
+  return QRect(left, top, g.width - 2 * left, bottom - top);
+}
+
+void DrawCentreTarget(QPainter& p, const CalibrationGeometry& g, bool touched) {
+  p.setPen(QPen(RED, RED_PEN_WIDTH, Qt::SolidLine));
+  p.setBrush(touched ? GREEN : BLUE);
+  p.drawEllipse(QRect(g.centreCircle.x, g.centreCircle.y, g.circleWidth - 1, g.circleHeight - 1));
+  if (touched) return;
+  const ScreenPoint c = g.centre;
+  p.drawLine(c.x - g.crossHalf, c.y, c.x + g.crossHalf, c.y);
+  p.drawLine(c.x, c.y - g.crossHalf, c.x, c.y + g.crossHalf);
+}
+
+// With a result applied, the centre of the screen holds the check's target: the countdown moves
+// up above the prompt, the centre press's figure goes under the target, a warning above it all.
+void DrawResultCheck(QPainter& p, const CalibrationGeometry& g, int countdown, const ResultCheckView& check) {
   const int lineHeight = QFontMetrics(p.font()).height();
-  p.drawText(QRect(0, (g.height + lineHeight) / 2, g.width, lineHeight),
-             Qt::AlignHCenter | Qt::TextSingleLine, check.line);
-  for (const TouchMarker& marker : check.markers) DrawMarker(p, marker);
+  const int questionTop = g.centre.y - 4 * lineHeight;
+  p.drawText(QRect(0, questionTop, g.width, lineHeight), Qt::AlignCenter | Qt::TextSingleLine,
+             QString::asprintf(SAVE_QUESTION_FORMAT, countdown));
+  p.drawText(QRect(0, g.centre.y - 2 * lineHeight, g.width, lineHeight), Qt::AlignCenter | Qt::TextSingleLine,
+             CENTRE_CHECK_PROMPT);
+  const int below = g.centre.y + lineHeight;
+  p.drawText(TextColumn(g, below, std::max(below, g.height)),
+             Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, check.centreLine);
+  p.drawText(TextColumn(g, 0, questionTop - lineHeight / 2),
+             Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, check.warning);
+  DrawCentreTarget(p, g, !check.centreLine.isEmpty());
+  for (const TouchMarker& marker : check.markers) DrawMarker(p, g, marker);
 }
 
 }  // namespace
@@ -102,7 +179,7 @@ QFont CalibrationFont() {
 }
 
 void PaintCalibrationScreen(QPainter& p, const CalibrationGeometry& g, int state, int countdown,
-                            const ResultCheckView* check) {
+                            const ResultCheckView* check, std::optional<int> leavingIn) {
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setRenderHint(QPainter::TextAntialiasing, false);
   p.setFont(CalibrationFont());
@@ -116,14 +193,14 @@ void PaintCalibrationScreen(QPainter& p, const CalibrationGeometry& g, int state
   for (int k = 0; k < 4; ++k) p.drawEllipse(CircleBox(g, k));
   const bool known = state >= 0 && state <= CALIBRATION_FINAL_STATE;
   if (state != CALIBRATION_FINAL_STATE) DrawInstructions(p, g);
+  if (leavingIn && state < CALIBRATION_FINAL_STATE) DrawNoTouchCountdown(p, g, *leavingIn);
   if (!known) return;
 
   p.setPen(QPen(RED, RED_PEN_WIDTH, Qt::SolidLine));
   DrawOverlay(p, g, state);
-  if (state == CALIBRATION_FINAL_STATE) {
-    p.setPen(QPen(Qt::black, 0));
-    p.drawText(QRect(0, 0, g.width, g.height), Qt::AlignCenter | Qt::TextSingleLine,
-               QString::asprintf(SAVE_QUESTION_FORMAT, countdown));
-    if (check) DrawResultCheck(p, g, *check);
-  }
+  if (state != CALIBRATION_FINAL_STATE) return;
+  p.setPen(QPen(Qt::black, 0));
+  if (check) return DrawResultCheck(p, g, countdown, *check);
+  p.drawText(QRect(0, 0, g.width, g.height), Qt::AlignCenter | Qt::TextSingleLine,
+             QString::asprintf(SAVE_QUESTION_FORMAT, countdown));
 }

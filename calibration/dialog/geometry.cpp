@@ -10,6 +10,8 @@ CalibrationGeometry ComputeGeometry(int width, int height) {
               ScreenPoint{width - g.marginX, height - g.marginY}, ScreenPoint{g.marginX, height - g.marginY}};
   for (std::size_t k = 0; k < g.target.size(); ++k)
     g.circle[k] = {g.target[k].x - g.circleWidth / 2, g.target[k].y - g.circleHeight / 2};
+  g.centre = {width / 2, height / 2};
+  g.centreCircle = {g.centre.x - g.circleWidth / 2, g.centre.y - g.circleHeight / 2};
   return g;
 }
 

@@ -31,6 +31,8 @@ struct CalibrationGeometry {
   int circleHeight = CIRCLE_SIZE;
   std::array<ScreenPoint, 4> target{};  // centres, clockwise from the top left
   std::array<ScreenPoint, 4> circle{};  // top-left corners of the circle boxes
+  ScreenPoint centre{};                 // the check's target at the save question
+  ScreenPoint centreCircle{};
 };
 
 CalibrationGeometry ComputeGeometry(int width, int height);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "calibration/solver.h"
@@ -12,7 +13,10 @@ namespace {
 constexpr double WIDTH = 1920;
 constexpr double HEIGHT = 1080;
 
-ScreenLayout Screen() { return {WIDTH, HEIGHT, {{{192, 108}, {1728, 108}, {1728, 972}, {192, 972}}}}; }
+// A 1080p screen; `pixelsPerMm` 0 where the window system does not know its size.
+ScreenLayout Screen(double pixelsPerMm = 0) {
+  return {WIDTH, HEIGHT, {{{192, 108}, {1728, 108}, {1728, 972}, {192, 972}}}, {960, 540}, pixelsPerMm};
+}
 
 // How a panel's sensor reads a point of the screen, as the simulated controller models it.
 struct Sensor {
@@ -75,7 +79,7 @@ TEST(CalibrationCheck, TargetReadOffByAKnownAmountShowsThatError) {
   const CalibrationCheck check = CheckCalibration(run, Screen());
   EXPECT_NEAR(check.targets[1].errorPx, 50, 1);
   EXPECT_NEAR(check.largestErrorPx, 50, 1);
-  EXPECT_EQ(CheckSummary(check), "Largest error 50 px. Touch the screen to check; Save keeps it.");
+  EXPECT_FALSE(SpreadWarning(check)) << "a fit error is no reason to warn of a moving finger";
 }
 
 TEST(CalibrationCheck, SpreadIsCarriedOntoTheScreenAxisOfEachRawAxis) {
@@ -88,17 +92,33 @@ TEST(CalibrationCheck, SpreadIsCarriedOntoTheScreenAxisOfEachRawAxis) {
   EXPECT_NEAR(CheckCalibration(run, Screen()).targets[0].spreadPx, 19.2, 0.2);
 }
 
-TEST(CalibrationCheck, ANoisyTargetIsNamedInsteadOfTheFigure) {
+TEST(CalibrationCheck, ANoisyTargetIsNamed) {
   CalibrationRun run = PerfectRun(Sensor{});
-  run.deviation[1] = {30, 30};  // about 18 px on a 1920 px wide screen: within one per cent
+  run.deviation[1] = {30, 30};  // about 18 px: within 2 mm at 10 pixels a millimetre
   run.deviation[2] = {60, 60};  // about 36 px: beyond it
   run.deviation[3] = {90, 90};
-  const CalibrationCheck check = CheckCalibration(run, Screen());
+  const CalibrationCheck check = CheckCalibration(run, Screen(10));
   EXPECT_EQ(check.unsteadyTarget, 2);
-  EXPECT_EQ(CheckSummary(check), "Target 3 moved during sampling: consider Exit and a new calibration.");
-  EXPECT_EQ(CheckLogLine(check),
-            "calibration check: largest error 0 px; spread target 1 0 px, target 2 18 px, target 3 36 px, "
-            "target 4 54 px");
+  EXPECT_EQ(SpreadWarning(check), "Target 3 moved during sampling: consider Exit and a new calibration.");
+  EXPECT_EQ(CheckLogLine(check, std::nullopt),
+            "calibration check: fit to the run's own readings 0 px; spread target 1 0 px, target 2 18 px, "
+            "target 3 36 px, target 4 54 px; centre target not touched");
+}
+
+// The threshold is a physical size: the same spread is steady on a dense screen and unsteady on a
+// coarse one; a screen of unknown size is taken at the window system's nominal 96 dots per inch.
+TEST(CalibrationCheck, TheSpreadThresholdIsTwoMillimetres) {
+  CalibrationRun run = PerfectRun(Sensor{});
+  run.deviation[1] = {12, 12};  // about 7 px on the screen
+  struct {
+    double pixelsPerMm;
+    bool unsteady;
+  } cases[] = {{3, true}, {4, false}, {0, false}, {15, false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(CheckCalibration(run, Screen(c.pixelsPerMm)).unsteadyTarget.has_value(), c.unsteady)
+        << c.pixelsPerMm << " pixels a millimetre";
+  run.deviation[1] = {14, 14};  // about 8.4 px: beyond 2 mm at 96 dots per inch (7.6 px)
+  EXPECT_EQ(CheckCalibration(run, Screen()).unsteadyTarget, 1);
 }
 
 TEST(SampleSpread, IsTheStandardDeviationOfEachAxis) {
@@ -119,9 +139,42 @@ TEST(SampleSpread, HoldsAtTheTopOfTheRawRange) {
   EXPECT_NEAR(spread.deviationY(), 1, 1e-6);
 }
 
-TEST(CalibrationCheck, DistanceToTheNearestTarget) {
-  EXPECT_DOUBLE_EQ(DistanceToNearestTarget({1728 - 3, 972 + 4}, Screen()), 5);
-  EXPECT_DOUBLE_EQ(DistanceToNearestTarget({192, 108}, Screen()), 0);
+TEST(CalibrationCheck, TheNearestOfTheFiveTargets) {
+  struct {
+    PixelPoint at;
+    int target;
+    double distance;
+  } cases[] = {{{1728 - 3, 972 + 4}, 2, 5},
+               {{192, 108}, 0, 0},
+               {{960 + 6, 540 - 8}, CENTRE_TARGET, 10},
+               // Far off the screen, still the nearest: never a made-up distance.
+               {{-500, 100}, 0, std::hypot(692, 8)}};
+  for (const auto& c : cases) {
+    const NearestTarget nearest = FindNearestTarget(c.at, Screen());
+    EXPECT_EQ(nearest.target, c.target) << c.at.x << ", " << c.at.y;
+    EXPECT_DOUBLE_EQ(nearest.distancePx, c.distance) << c.at.x << ", " << c.at.y;
+  }
+}
+
+// Only a press whose nearest target is the centre one checks; its figure is in millimetres too
+// where the screen's size is known.
+TEST(CalibrationCheck, ThePressOnTheCentreTargetGivesTheFigure) {
+  EXPECT_FALSE(CheckCentrePress({300, 200}, Screen(4)));
+  const std::optional<CentreCheck> known = CheckCentrePress({960 + 6, 540 + 8}, Screen(4));
+  ASSERT_TRUE(known);
+  EXPECT_DOUBLE_EQ(known->distancePx, 10);
+  EXPECT_DOUBLE_EQ(known->distanceMm.value_or(0), 2.5);
+  EXPECT_EQ(CentreCheckLine(*known),
+            "The touch landed 10 px (2.5 mm) from the centre target. Save keeps this calibration.");
+  const std::optional<CentreCheck> unknown = CheckCentrePress({960 + 6, 540 + 8}, Screen());
+  ASSERT_TRUE(unknown);
+  EXPECT_FALSE(unknown->distanceMm);
+  EXPECT_EQ(CentreCheckLine(*unknown),
+            "The touch landed 10 px from the centre target. Save keeps this calibration.");
+  const CalibrationCheck steady = CheckCalibration(PerfectRun(Sensor{}), Screen(4));
+  EXPECT_EQ(CheckLogLine(steady, known),
+            "calibration check: fit to the run's own readings 0 px; spread target 1 0 px, target 2 0 px, "
+            "target 3 0 px, target 4 0 px; centre target 10 px (2.5 mm)");
 }
 
 }  // namespace

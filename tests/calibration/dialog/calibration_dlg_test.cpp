@@ -299,3 +299,77 @@ TEST_F(CalibrationDialogTest, CoversThePrimaryScreenWithTheButtonsOnTheThirdLine
 }
 
 }  // namespace
+
+namespace {
+
+// A close request from outside (the window manager's close, Alt+F4) ends the run as Exit does, in
+// every phase, and the window stays until the run has ended.
+struct CloseCase {
+  const char* name;
+  bool atTheQuestion;
+  std::vector<std::uint8_t> commands;
+};
+
+class CloseRequest : public CalibrationDialogTest, public testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseRequest, EndsTheRunAsExitDoes) {
+  const CloseCase& c = GetParam();
+  if (c.atTheQuestion) QueueWorkedExample();
+  // Either the window is still there when the request has been handled, or the run's put-back,
+  // which comes last before the leave frame, has already been sent.
+  bool neverGoneEarly = false;
+  Run({{[&] { return c.atTheQuestion ? SaveEnabled(*dialog_) : g_nCalibrationState == 0; },
+        [&] {
+          dialog_->close();
+          const std::vector<std::uint8_t> sent = Commands();
+          neverGoneEarly = dialog_->isVisible() ||
+                           (sent.size() >= RESTORE.size() &&
+                            std::equal(RESTORE.begin(), RESTORE.end(), sent.end() - RESTORE.size()));
+        }}});
+  EXPECT_TRUE(neverGoneEarly) << "the window went before the run had ended";
+  EXPECT_EQ(Commands(), c.commands);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CalibrationDialog, CloseRequest,
+    testing::Values(CloseCase{"WhileSampling", false, Join({START, {CMD_LEAVE_CALIBRATION}})},
+                    CloseCase{"AtTheSaveQuestion", true, Join({RUN, RESTORE, {CMD_LEAVE_CALIBRATION}})}),
+    CaseName());
+
+// A run nobody touches is left after a minute as Exit leaves it. The ticks are driven by hand, in
+// one step, so that no tick of the real timer falls among them; the state is set by hand around
+// them as the worker would publish it.
+TEST_F(CalibrationDialogTest, ARunNobodyTouchesIsLeftAfterAMinute) {
+  std::vector<int> runningAfter;
+  Run({{[] { return g_nCalibrationState == 0; },
+        [&] {
+          // A touch in progress, then a target given up: each restarts the wait.
+          g_nCalibrationState = 1;
+          dialog_->OnTimer(TIMER_NO_TOUCH);
+          g_nCalibrationState = 0;
+          dialog_->OnTimer(TIMER_NO_TOUCH);
+          for (int second = 1; second <= 60; ++second) {
+            dialog_->OnTimer(TIMER_NO_TOUCH);
+            runningAfter.push_back(g_bCalibrationRunning);
+          }
+        }}});
+  ASSERT_EQ(runningAfter.size(), 60u);
+  EXPECT_EQ(runningAfter[58], 1) << "left before a minute had passed";
+  EXPECT_EQ(runningAfter[59], 0) << "not left after a minute";
+  EXPECT_EQ(Commands(), Join({START, {CMD_LEAVE_CALIBRATION}}));
+}
+
+TEST_F(CalibrationDialogTest, AFingerHeldOnATargetKeepsTheRunGoing) {
+  panel_->controller().QueueScript(
+      Concat({Reports({TouchReport(TOUCH_DOWN, 100, 100)}), Holds(100, 100, 5)}));
+  int running = 0;
+  Run({{[] { return g_nCalibrationState == 1; },
+        [&] {
+          for (int second = 0; second < 120; ++second) dialog_->OnTimer(TIMER_NO_TOUCH);
+          running = g_bCalibrationRunning;
+          QTest::keyClick(dialog_.get(), Qt::Key_Escape);
+        }}});
+  EXPECT_EQ(running, 1);
+}
+
+}  // namespace

@@ -232,26 +232,115 @@ TEST(CalibrationGeometry, TargetsAndCircleBoxesOfA1080pScreen) {
 
 namespace {
 
-TEST(CalibrationScreen, TheCheckLineFollowsTheCountdownInTheSameFontWithThePresses) {
-  const int w = 1920, h = 1080;
-  const ResultCheckView check{QStringLiteral("Largest error 3 px. Touch the screen to check; Save keeps it."),
-                              {{{400, 700}, 12}}};
+QImage PaintCheck(int w, int h, const ResultCheckView& check, int countdown = 7) {
   QImage image(w, h, QImage::Format_RGB32);
   image.fill(BACKGROUND);
   QPainter painter(&image);
-  PaintCalibrationScreen(painter, ComputeGeometry(w, h), 12, 7, &check);
-  painter.end();
+  PaintCalibrationScreen(painter, ComputeGeometry(w, h), 12, countdown, &check);
+  return image;
+}
 
-  const QRect question = Countdown(w, h, 7);
-  EXPECT_GT(TextCover(image, question), 0.99);
+// Every line the check adds lies within the screen's width, however narrow the screen, and no two
+// lines overlap: the warning, the countdown, the prompt, the centre target, the centre's figure.
+class CheckLayout : public testing::TestWithParam<QSize> {};
+
+TEST_P(CheckLayout, PutsTheCentreTargetInTheMiddleAndTheLinesAroundIt) {
+  const int w = GetParam().width(), h = GetParam().height();
+  const CalibrationGeometry g = ComputeGeometry(w, h);
+  const QString figure =
+      QStringLiteral("The touch landed 3 px (0.8 mm) from the centre target. Save keeps this.");
+  const QString warning =
+      QStringLiteral("Target 3 moved during sampling: consider Exit and a new calibration.");
+  const QImage image = PaintCheck(w, h, {figure, warning, {}});
+  const QImage untouched = PaintCheck(w, h, {QString(), QString(), {}});
   const int lineHeight = QFontMetrics(CalibrationFont()).height();
-  const QRect line = TextStrip(QRect(0, (h + lineHeight) / 2, w, lineHeight), Qt::AlignHCenter, check.line);
-  EXPECT_GT(TextCover(image, line), 0.99);
-  EXPECT_GT(line.top(), question.bottom() - 1);
-  EXPECT_EQ(TextCover(Paint(w, h, 12, 7), line), 0.0) << "without a result there is no such line";
-  // The press: a blue cross on the point where it landed.
+
+  // The centre target awaits its touch (blue, red cross), then shows green once touched.
+  EXPECT_EQ(untouched.pixel(g.centre.x + 4, g.centre.y + 4), BLUE);
+  EXPECT_EQ(untouched.pixel(g.centre.x + 3, g.centre.y), RED);
+  EXPECT_EQ(image.pixel(g.centre.x + 4, g.centre.y + 4), GREEN);
+  // The countdown and the prompt above the target, each a full line of text.
+  const QRect question = TextStrip(QRect(0, g.centre.y - 4 * lineHeight, w, lineHeight), Qt::AlignCenter,
+                                   QString::asprintf(SAVE_QUESTION_FORMAT, 7));
+  const QRect prompt =
+      TextStrip(QRect(0, g.centre.y - 2 * lineHeight, w, lineHeight), Qt::AlignCenter, CENTRE_CHECK_PROMPT);
+  EXPECT_GT(TextCover(image, question), 0.99);
+  EXPECT_GT(TextCover(image, prompt), 0.99);
+  EXPECT_LT(prompt.bottom(), g.centreCircle.y);
+  EXPECT_GE(question.left(), 0);
+  EXPECT_LT(question.right(), w);
+  // The figure under the target and the warning above the countdown: wrapped text, nothing outside
+  // the screen's width, and nothing of either where there is no such line.
+  const auto textRows = [&](const QImage& picture, int from, int to) {
+    int rows = 0;
+    for (int y = from; y < to; ++y) {
+      int covered = 0;
+      for (int x = 0; x < w; ++x) covered += picture.pixel(x, y) == WHITE;
+      rows += covered > 0;
+    }
+    return rows;
+  };
+  const int figureTop = g.centre.y + lineHeight;
+  EXPECT_GT(textRows(image, figureTop, figureTop + lineHeight), lineHeight / 2);
+  EXPECT_EQ(textRows(untouched, figureTop, figureTop + 2 * lineHeight), 0);
+  EXPECT_GT(textRows(image, question.top() - lineHeight - lineHeight / 2, question.top() - lineHeight / 2),
+            lineHeight / 2);
+  EXPECT_EQ(textRows(untouched, 0, question.top() - lineHeight / 2), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(CalibrationScreen, CheckLayout,
+                         testing::Values(QSize(1920, 1080), QSize(1366, 768), QSize(800, 480)),
+                         [](const testing::TestParamInfo<QSize>& size) {
+                           return std::to_string(size.param.width()) + "x" +
+                                  std::to_string(size.param.height());
+                         });
+
+TEST(CalibrationScreen, APressIsMarkedWithItsNearestTargetAndDistance) {
+  const int w = 1920, h = 1080;
+  const TouchMarker press{{400, 700}, 4, 12};
+  const QImage image = PaintCheck(w, h, {QString(), QString(), {press}});
+  // A blue cross on the point where it landed, the label right of it.
   EXPECT_EQ(image.pixel(400, 700), BLUE);
   EXPECT_EQ(image.pixel(403, 703), BLUE);
+  const QRect label = QFontMetrics(CalibrationFont()).boundingRect(QStringLiteral("4: 12 px"));
+  EXPECT_GT(TextCover(image, label.translated(412, 706 - label.height() - label.top())), 0.5);
+}
+
+// A press that landed off the screen is drawn at the edge it left by, as an arrow pointing out,
+// and its label stays on the screen.
+TEST(CalibrationScreen, APressOffTheScreenIsAnArrowAtTheEdge) {
+  const int w = 800, h = 480;
+  const QImage image = PaintCheck(w, h, {QString(), QString(), {{{900, 300}, 2, 180}}});
+  EXPECT_EQ(image.pixel(w - 1, 300), BLUE);       // the tip, on the right edge
+  EXPECT_EQ(image.pixel(w - 1 - 20, 300), BLUE);  // the shaft, pointing right
+  EXPECT_NE(image.pixel(w - 1 - 40, 300), BLUE);
+  const QRect label = QFontMetrics(CalibrationFont()).boundingRect(QStringLiteral("2: 180 px"));
+  int covered = 0;
+  for (int y = 280; y < 320; ++y)
+    for (int x = w - label.width(); x < w; ++x) covered += image.pixel(x, y) == BLACK;
+  EXPECT_GT(covered, 0) << "the label is not at the right edge";
+}
+
+// A run nobody touches says so for its last ten seconds, under the instructions, wrapped within the
+// screen's width.
+TEST(CalibrationScreen, TheNoTouchCountdownFollowsTheInstructions) {
+  for (const QSize size : {QSize(1920, 1080), QSize(800, 480)}) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(BACKGROUND);
+    QPainter painter(&image);
+    PaintCalibrationScreen(painter, ComputeGeometry(size.width(), size.height()), 3, 15, nullptr, 7);
+    painter.end();
+    const int lineHeight = QFontMetrics(CalibrationFont()).height();
+    const QRect line =
+        QFontMetrics(CalibrationFont())
+            .boundingRect(QRect(0, size.height() / 2 + 2 * lineHeight, size.width(), size.height()),
+                          Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                          QString::asprintf(NO_TOUCH_FORMAT, 7));
+    EXPECT_GE(line.left(), 0);
+    EXPECT_LE(line.right(), size.width());
+    EXPECT_GT(TextCover(image, line.adjusted(0, 0, 0, -line.height() + lineHeight)), 0.5) << size.width();
+    EXPECT_EQ(TextCover(Paint(size.width(), size.height(), 3), line), 0.0) << "shown before its time";
+  }
 }
 
 }  // namespace

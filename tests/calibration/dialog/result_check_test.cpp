@@ -20,10 +20,9 @@ class ResultCheck : public CalibrationDialogTest {
  protected:
   ResultCheck() {
     // A panel whose sensor reads the screen a little off from the last calibration's idea of it.
-    RawMapping off;
-    off.originX = 320, off.spanX = 3400;
-    off.originY = 140, off.spanY = 3850;
-    controller().SetRawMapping(off);
+    sensor_.originX = 320, sensor_.spanX = 3400;
+    sensor_.originY = 140, sensor_.spanY = 3850;
+    controller().SetRawMapping(sensor_);
     dialog_->SetFingerHandler(
         {[this](std::optional<std::pair<double, double>> at) {
            if (at)
@@ -35,6 +34,7 @@ class ResultCheck : public CalibrationDialogTest {
   }
 
   SimController& controller() { return panel_->controller(); }
+  QPoint Centre() const { return {dialog_->targetGeometry().centre.x, dialog_->targetGeometry().centre.y}; }
   std::pair<double, double> Fraction(int target) const {
     const CalibrationGeometry& g = dialog_->targetGeometry();
     return {double(g.target[target].x) / g.width, double(g.target[target].y) / g.height};
@@ -63,6 +63,8 @@ class ResultCheck : public CalibrationDialogTest {
         {[this] { return g_nCalibrationState == CALIBRATION_FINAL_STATE && SaveEnabled(*dialog_); }, [] {}});
     return steps;
   }
+
+  RawMapping sensor_;
 };
 
 TEST_F(ResultCheck, InDemoModePressesLandOnTheTargetsOnceCalibrated) {
@@ -100,9 +102,10 @@ TEST_F(ResultCheck, InDemoModePressesLandOnTheTargetsOnceCalibrated) {
     EXPECT_NEAR(markers[k].at.x, g.target[k].x, 2) << "target " << k + 1;
     EXPECT_NEAR(markers[k].at.y, g.target[k].y, 2) << "target " << k + 1;
     EXPECT_LE(markers[k].distancePx, 2);
+    EXPECT_EQ(markers[k].target, k + 1);
   }
   ASSERT_EQ(g_logged.size(), 1u);
-  EXPECT_EQ(g_logged[0].rfind("calibration check: largest error ", 0), 0u) << g_logged[0];
+  EXPECT_EQ(g_logged[0].rfind("calibration check: fit to the run's own readings ", 0), 0u) << g_logged[0];
 }
 
 // The marker follows the controller's calibration, not the mouse: with the applied X offset moved
@@ -122,6 +125,44 @@ TEST_F(ResultCheck, InDemoModeAMarkerLandsWhereTheControllersCalibrationPutsIt) 
                      dialog_->OnExitCalibration();
                    }});
   Run(steps);
+}
+
+// The check measures what the user gets. After the solve the sensor reads the screen shifted by a
+// known 15 pixels to the right (a bezel knocked, a frame that settled): the fit, solved from the
+// run's own readings, cannot see it, and stays small; the press on the centre target lands through
+// the controller and shows the shift.
+TEST_F(ResultCheck, TheCentreTargetShowsAShiftAfterTheSolveThatTheFitCannot) {
+  constexpr double SHIFT_PX = 15;
+  std::vector<DriverStep> steps = CalibrateWithTheFinger();
+  std::optional<CalibrationCheck> fit;
+  std::optional<CentreCheck> centre;
+  std::vector<TouchMarker> markers;
+  steps.push_back({[] { return true; },
+                   [&] {
+                     EXPECT_FALSE(dialog_->centreCheck()) << "a figure before the centre was touched";
+                     RawMapping shifted = sensor_;
+                     shifted.originX += SHIFT_PX * sensor_.spanX / dialog_->targetGeometry().width;
+                     controller().SetRawMapping(shifted);
+                     // A press near a corner first: it is marked, but is no check of the centre.
+                     QTest::mouseClick(dialog_.get(), Qt::LeftButton, {}, TargetPoint(2));
+                     EXPECT_FALSE(dialog_->centreCheck());
+                     QTest::mouseClick(dialog_.get(), Qt::LeftButton, {}, Centre());
+                     fit = dialog_->resultCheck();
+                     centre = dialog_->centreCheck();
+                     markers = dialog_->touchMarkers();
+                     dialog_->OnExitCalibration();
+                   }});
+  Run(steps);
+  ASSERT_TRUE(fit);
+  EXPECT_LT(fit->largestErrorPx, 2);
+  ASSERT_TRUE(centre);
+  EXPECT_NEAR(centre->distancePx, SHIFT_PX, 1);
+  ASSERT_EQ(markers.size(), 2u);
+  EXPECT_EQ(markers[0].target, 3);
+  EXPECT_NEAR(markers[0].distancePx, SHIFT_PX, 1);
+  EXPECT_EQ(markers[1].target, 5);
+  EXPECT_NEAR(markers[1].at.x - Centre().x(), SHIFT_PX, 1);
+  EXPECT_NEAR(markers[1].at.y, Centre().y(), 1);
 }
 
 TEST_F(ResultCheck, NoFigureAndNoMarkersBeforeAResultIsApplied) {
