@@ -4,8 +4,8 @@
 #include "cli/command_line.h"
 #include "cli/system_journal.h"
 #include "device/linux/access_diagnosis.h"
-#include "device/linux/hidraw_backend.h"
 #include "device/linux/input_calibration.h"
+#include "device/platform_backend.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
                                    std::cout,
                                    std::cerr,
                                    SystemClock(),
-                                   [] { return MakeHidrawBackend(); },
+                                   MakePlatformBackend,
                                    WhyRefused,
                                    ApplyRecorder(Variable, SendToSystemJournal),
                                    doctor};

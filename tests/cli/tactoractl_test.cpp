@@ -2,8 +2,10 @@
 // for byte, its output and its exit status; restore's checks before anything is sent; a backup
 // put back as it was; demo mode, its state file and the trace.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 #include <sysexits.h>
 
 #include <algorithm>
@@ -294,7 +296,10 @@ TEST_F(Tactoractl, WithoutAControllerItSaysHowToGetAccessOrTryTheDemo) {
 TEST_F(Tactoractl, ATransferFailureIsTheLinksMessageWithTheSystemsReasonAndTheStepThatFailed) {
   controller->InjectFault(CMD_SET_SWAP_XY, {FaultKind::ReadError, {}, std::errc::protocol_error});
   EXPECT_EQ(Run({"set", "swap", "on"}), EX_IOERR);
-  EXPECT_NE(err().find("tactoractl: reading the reply: Protocol error\n"
+  // The C runtime's own text: "Protocol error" with glibc.
+  EXPECT_NE(err().find("tactoractl: reading the reply: " +
+                       std::make_error_code(std::errc::protocol_error).message() +
+                       "\n"
                        "tactoractl: Can't read from the device. \"DEVICE_TRANSFER_FAILED\"\n"),
             std::string::npos)
       << err();
@@ -529,6 +534,8 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"AFolder",
                   [](const auto& folder, const auto&) { return std::pair(folder.string(), std::string()); },
                   EX_NOINPUT, "is a directory, not a regular file"},
+#ifndef _WIN32
+        // Device nodes and FIFOs are POSIX's; Windows has neither in its file system.
         InputCase{
             "ADevice",
             [](const auto&, const auto&) { return std::pair<std::string, std::string>("/dev/null", ""); },
@@ -541,6 +548,7 @@ INSTANTIATE_TEST_SUITE_P(
                     return std::pair(fifo.string(), std::string());
                   },
                   EX_NOINPUT, "it is a FIFO, not a regular file"},
+#endif
         InputCase{"AMissingFile",
                   [](const auto& folder, const auto&) {
                     return std::pair((folder / "missing.json").string(), std::string());
@@ -548,6 +556,8 @@ INSTANTIATE_TEST_SUITE_P(
                   EX_NOINPUT, "missing.json: No such file or directory"}),
     CaseName());
 
+#ifndef _WIN32
+// File-size limits and file modes are POSIX's.
 TEST_F(Restore, ABackupThatCannotBeWrittenLeavesTheEarlierOneWhole) {
   const std::filesystem::path folder = TestFolder("tactoractl-backup-");
   const std::filesystem::path file = folder / "panel.json";
@@ -578,6 +588,7 @@ TEST_F(Restore, ABackupKeepsTheModeOfTheFileItReplaces) {
   EXPECT_EQ(Json::parse(Contents(file)).at("format"), "tactora-settings/1");
   std::filesystem::remove_all(folder);
 }
+#endif
 
 // Standard output on a full disk, or any other output that refuses what it is given.
 class RefusingBuffer final : public std::streambuf {
@@ -922,8 +933,11 @@ INSTANTIATE_TEST_SUITE_P(
                  EX_UNAVAILABLE,
                  "no controller with serial number NOPE that this user may open. Another controller is "
                  "attached\nthat may be the one, at /dev/hidraw9:\ninstall the udev rule"},
+#ifndef _WIN32
+        // A file that is there but no node; Windows has no /dev/null in its file system.
         MissCase{
             "UnknownNode", {"--device", "/dev/null", "info"}, EX_UNAVAILABLE, "no controller at /dev/null."},
+#endif
         MissCase{"NodeThatIsNoFile",
                  {"--device", "/nonexistent-tactora/hidraw3", "set", "swap", "on"},
                  EX_UNAVAILABLE,
@@ -1263,6 +1277,8 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 // Real files stand for the nodes, so that a link and a relative path resolve as they would under /dev.
+#ifndef _WIN32
+// Node paths and their links are the file system's, as hidraw nodes are.
 class ChoosingByPath : public Choosing {
  protected:
   void SetUp() override {
@@ -1295,6 +1311,7 @@ TEST_F(ChoosingByPath, ALinkOrARelativePathChoosesTheNodeItLeadsTo) {
   EXPECT_TRUE(controller->frames().empty());
   EXPECT_TRUE(other->frames().empty());
 }
+#endif
 
 }  // namespace
 
