@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The commands of the end-to-end suite on one platform, run inside the testbed (its parent). Each
+# command's frames go to WORK/PLATFORM/NAME.frames, its exit status to NAME.status, and anything a
+# platform-independent check found wrong to NAME.check.
+# Usage: end_to_end_commands.sh linux|windows WORK LINUX_BUILD WINDOWS_BUILD
+set -uo pipefail
+platform=$1 work=$2 linux=$3 windows=$4
+out=$work/$platform
+testbed=$PPID
+here=$(cd "$(dirname "$0")" && pwd)
+
+server() { echo "$*" >"$out/server.in"; }
+# The frames the controller received since it was last asked.
+frames() {
+  local before
+  before=$(grep -c '^end$' "$out/server.out")
+  server frames
+  for _ in $(seq 200); do
+    [ "$(grep -c '^end$' "$out/server.out")" -gt "$before" ] && break
+    sleep 0.02
+  done
+  awk -v n="$before" '/^end$/ { seen++; next } seen == n && NR > 1' "$out/server.out"
+}
+
+if [ "$platform" = windows ]; then
+  # One resident wine process for the run: each tactoractl.exe then starts in a fraction of a second.
+  setsid wine64 "$windows/tests/wine_resident.exe" </dev/null >/dev/null 2>&1 &
+  wine64 cmd.exe /c exit 0 </dev/null >/dev/null 2>&1
+  tactoractl() { timeout 30 wine64 "$windows/cli/tactoractl.exe" "$@" </dev/null; }
+else
+  tactoractl() { timeout 30 "$linux/cli/tactoractl" "$@" </dev/null; }
+fi
+
+# run NAME ARGUMENTS...: one command, its frames and its exit status.
+run() {
+  local name=$1
+  shift
+  frames >/dev/null
+  tactoractl "$@" >"$out/$name.out" 2>"$out/$name.err"
+  echo $? >"$out/$name.status"
+  frames >"$out/$name.frames"
+}
+
+run list list
+run info-json info --json
+grep -q "\"$(head -c 126 <<<"TC-$(printf '%0123d' 4070)")\"" "$out/info-json.out" ||
+  echo "the 126-character serial is not whole in info --json" >"$out/info-serial.check"
+run touch-mode-auto set touch-mode auto
+run touch-mode-mouse set touch-mode mouse
+run right-click-off set right-click off
+run right-click-on set right-click on
+run right-click-on-delay set right-click on --delay 100
+run delay set delay 40
+run mirror-x-on set mirror-x on
+run mirror-y-off set mirror-y off
+run swap-on set swap on
+run swap-off set swap off
+run reset reset
+run backup backup "$out/backup.json"
+run restore restore "$out/backup.json"
+
+# A reply that never comes: the request times out, then the next one succeeds.
+server no-reply 50
+run no-reply info
+run after-no-reply info
+
+# An unplug while the reply is read: a clear failure within the bound, no hang.
+server unplug-on-read
+run unplug-during-read set swap on
+kill -USR1 "$testbed"
+sleep 1
+server replug
+kill -USR2 "$testbed"
+sleep 2
+run after-replug info
+exit 0
