@@ -441,6 +441,11 @@ TEST_F(Restore, ABackupThatCouldNotBePutBackSaysSo) {
   EXPECT_NE(err().find("x.mirror: 257 is out of range"), std::string::npos) << err();
 }
 
+TEST_F(Restore, APathThatStartsWithASlashIsAFileOnEveryPlatform) {
+  EXPECT_EQ(Run({"restore", "/nonexistent-tactora/backup.json"}), EX_NOINPUT) << err();
+  EXPECT_NE(err().find("/nonexistent-tactora/backup.json"), std::string::npos) << err();
+}
+
 TEST_F(Restore, ReadsAFileAndSaysWhenItCannot) {
   const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "tactoractl-restore.json";
   controller->SetParameters(RESTORABLE_ON);
@@ -463,10 +468,13 @@ std::filesystem::path TestFolder(const std::string& prefix) {
   return folder;
 }
 
+#ifndef _WIN32
+// Read back only by the tests of file-size limits and modes, which are POSIX's.
 std::string Contents(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
+#endif
 
 // The largest input read: 64 KiB.
 constexpr std::size_t INPUT_LIMIT = 64 * 1024;

@@ -23,3 +23,7 @@ function(tactora_add_wine_test target)
   set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT "${TACTORA_WINE_ENVIRONMENT}"
                                             ${arg_PROPERTIES})
 endfunction()
+
+# The end-to-end suite's watcher of device notifications (tests/wine/end_to_end.sh).
+add_executable(hotplug_watch ${CMAKE_CURRENT_LIST_DIR}/hotplug_watch.cpp)
+target_link_libraries(hotplug_watch PRIVATE tactora_hid_class)

@@ -60,10 +60,10 @@ for frames in "$work"/windows/*.frames; do
     echo "ok   $name ($(wc -l <"$frames") frames, exit status $(cat "$work/windows/$name.status"))"
   fi
 done
-for check in "$work"/windows/*.check; do
+for check in "$work"/windows/*.check "$work"/linux/*.check; do
   [ -e "$check" ] || continue
   if [ -s "$check" ]; then
-    echo "FAIL $(basename "$check" .check): $(cat "$check")"
+    echo "FAIL $(basename "$(dirname "$check")") $(basename "$check" .check): $(cat "$check")"
     failed=$((failed + 1))
   fi
 done

@@ -31,14 +31,18 @@ else
   tactoractl() { timeout 30 "$linux/cli/tactoractl" "$@" </dev/null; }
 fi
 
-# run NAME ARGUMENTS...: one command, its frames and its exit status.
+# run NAME ARGUMENTS...: one command, its frames and its exit status, which must be $EXPECT (0
+# unless given: 74 is EX_IOERR, a transfer that failed).
 run() {
-  local name=$1
+  local name=$1 status
   shift
   frames >/dev/null
   tactoractl "$@" >"$out/$name.out" 2>"$out/$name.err"
-  echo $? >"$out/$name.status"
+  status=$?
+  echo $status >"$out/$name.status"
   frames >"$out/$name.frames"
+  [ "$status" -eq "${EXPECT:-0}" ] ||
+    echo "exit status $status, not ${EXPECT:-0}: $(head -n3 "$out/$name.err" | tr '\n' ' ')" >"$out/$name.check"
 }
 
 run list list
@@ -61,16 +65,29 @@ run restore restore "$out/backup.json"
 
 # A reply that never comes: the request times out, then the next one succeeds.
 server no-reply 50
-run no-reply info
+EXPECT=74 run no-reply info
 run after-no-reply info
 
-# An unplug while the reply is read: a clear failure within the bound, no hang.
+# An unplug while the reply is read: a clear failure within the bound, no hang. On Windows the
+# monitor of device notifications watches the removal and the replug.
+if [ "$platform" = windows ]; then
+  wine64 "$windows/tests/hotplug_watch.exe" 12 >"$out/hotplug.out" 2>&1 &
+  watcher=$!
+  for _ in $(seq 100); do grep -q watching "$out/hotplug.out" && break; sleep 0.05; done
+fi
 server unplug-on-read
-run unplug-during-read set swap on
+EXPECT=74 run unplug-during-read set swap on
 kill -USR1 "$testbed"
 sleep 1
 server replug
 kill -USR2 "$testbed"
 sleep 2
 run after-replug info
+if [ "$platform" = windows ]; then
+  wait "$watcher"
+  # Removal (0x8004), then arrival (0x8000): the notices the panel acts on.
+  grep -q "notice 0x8004" "$out/hotplug.out" && grep -q "notice 0x8000" "$out/hotplug.out" ||
+    echo "the replug was not seen by the device notifications: $(tr '\n' ' ' <"$out/hotplug.out")" \
+      >"$out/hotplug.check"
+fi
 exit 0

@@ -38,8 +38,9 @@ class OverlappedIoTest : public testing::Test {
     OVERLAPPED record{};
     record.hEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
     DWORD written = 0;
-    if (!::WriteFile(server_, report.data(), static_cast<DWORD>(report.size()), nullptr, &record))
+    if (!::WriteFile(server_, report.data(), static_cast<DWORD>(report.size()), nullptr, &record)) {
       ASSERT_EQ(::GetLastError(), static_cast<DWORD>(ERROR_IO_PENDING));
+    }
     ASSERT_TRUE(::GetOverlappedResult(server_, &record, &written, TRUE));
     ::CloseHandle(record.hEvent);
   }
@@ -97,8 +98,9 @@ TEST_F(OverlappedIoTest, AWriteCompletesAndTheDeviceGetsItsBytes) {
   DWORD read = 0;
   OVERLAPPED record{};
   record.hEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  if (!::ReadFile(server_, got.data(), static_cast<DWORD>(got.size()), nullptr, &record))
+  if (!::ReadFile(server_, got.data(), static_cast<DWORD>(got.size()), nullptr, &record)) {
     ASSERT_EQ(::GetLastError(), static_cast<DWORD>(ERROR_IO_PENDING));
+  }
   ASSERT_TRUE(::GetOverlappedResult(server_, &record, &read, TRUE));
   ::CloseHandle(record.hEvent);
   EXPECT_EQ(std::vector<std::uint8_t>(got.begin(), got.begin() + read), frame);
