@@ -1,24 +1,30 @@
 #!/usr/bin/env bash
 # Checks that includes point one way through the layers:
 #   device/ <- control/, calibration/ <- ui/, panel/, calibration/dialog/ <- app/ (and cli/)
-# with sim/ beside device/, and files/ below sim/ and cli/, including nothing of ours. Prints every include that points the wrong way and fails if there is one.
+# with sim/ beside device/, and files/ below sim/ and cli/, including nothing of ours; the platform
+# backends in device/linux/ and device/windows/ are named only by the programs' start-up. Prints every include that points the wrong way and fails if there is one.
 # Usage: scripts/check-includes.sh [source root]
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 
 # Each layer and the layers its files may include (its own is always allowed). A path belongs to the
 # layer whose folder is its longest prefix, so calibration/dialog/ is a layer apart from calibration/.
+# Each platform's backend (device/linux/, device/windows/) is a layer of its own: neither includes the
+# other, and only the start-up wiring of the programs (app/, cli/) and the platform bodies of sim/
+# name one; everything else reaches the platform through device/platform_backend.h.
 declare -A allowed=(
   [files]=""
   [device]=""
-  [sim]="device files"
+  [device/linux]="device"
+  [device/windows]="device"
+  [sim]="device device/linux files"
   [control]="device"
   [calibration]="device"
   [ui]="device"
   [calibration/dialog]="device calibration ui"
   [panel]="device control calibration calibration/dialog ui"
-  [cli]="device control sim files"
-  [app]="device control calibration calibration/dialog ui panel sim"
+  [cli]="device device/linux control sim files"
+  [app]="device device/linux control calibration calibration/dialog ui panel sim"
 )
 
 layer_of() {
