@@ -30,6 +30,7 @@ class HotplugMonitor {
   void SetRegistered(bool registered) { registered_ = registered; }
 
  private:
-  std::unique_ptr<NotificationWindow> window_;
+  // Declared first, so that it outlives the window, whose thread reads it until it has been joined.
   std::atomic<bool> registered_{false};
+  std::unique_ptr<NotificationWindow> window_;
 };

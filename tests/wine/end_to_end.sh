@@ -40,7 +40,11 @@ run_platform() {
   return $status
 }
 
-# wine's server and its winedevice.exe must start inside the testbed, to see its devices.
+# The prefix as ctest's fixture makes it (winebus reading hidraw), if ctest has not run yet; then
+# wine's server and its winedevice.exe must start again inside the testbed, to see its devices.
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  "$here/wine-session.sh" start "$windows/tests/wine_resident.exe"
+fi
 "$here/wine-session.sh" stop
 run_platform windows
 "$here/wine-session.sh" stop
