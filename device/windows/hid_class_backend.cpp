@@ -13,6 +13,7 @@ extern "C" {
 
 #include "device/windows/interface_path.h"
 #include "device/windows/overlapped_io.h"
+#include "device/windows/sequence_mutex.h"
 #include "device/windows/wide_text.h"
 #include "device/windows/win32_error.h"
 
@@ -29,7 +30,8 @@ GUID HidInterfaceClass() {
 
 class HidClassConnection final : public HidConnection {
  public:
-  explicit HidClassConnection(HANDLE handle) : handle_(handle), io_(handle) {}
+  HidClassConnection(HANDLE handle, const std::string& path)
+      : handle_(handle), io_(handle), sequence_(path) {}
   ~HidClassConnection() override { ::CloseHandle(handle_); }
   HidClassConnection(const HidClassConnection&) = delete;
   HidClassConnection& operator=(const HidClassConnection&) = delete;
@@ -68,6 +70,9 @@ class HidClassConnection final : public HidConnection {
     return io_.Read(buffer, reportLength, wait);
   }
 
+  std::error_code LockForSequence(std::chrono::milliseconds wait) override { return sequence_.Lock(wait); }
+  void UnlockSequence() override { sequence_.Unlock(); }
+
  private:
   std::optional<HIDP_CAPS> ReadCaps() {
     PHIDP_PREPARSED_DATA preparsed = nullptr;
@@ -81,6 +86,7 @@ class HidClassConnection final : public HidConnection {
 
   HANDLE handle_;
   OverlappedIo io_;
+  SequenceMutex sequence_;
   std::optional<HIDP_CAPS> caps_;
 };
 
@@ -141,7 +147,7 @@ class HidClassBackend final : public HidBackend {
                                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                         FILE_FLAG_OVERLAPPED, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return {nullptr, LastWin32Error()};
-    return {std::make_unique<HidClassConnection>(handle), {}};
+    return {std::make_unique<HidClassConnection>(handle, path), {}};
   }
 };
 
