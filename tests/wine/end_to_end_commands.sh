@@ -71,7 +71,7 @@ run after-no-reply info
 # An unplug while the reply is read: a clear failure within the bound, no hang. On Windows the
 # monitor of device notifications watches the removal and the replug.
 if [ "$platform" = windows ]; then
-  wine64 "$windows/tests/hotplug_watch.exe" 12 >"$out/hotplug.out" 2>&1 &
+  wine64 "$windows/tests/hotplug_watch.exe" 60 >"$out/hotplug.out" 2>&1 &
   watcher=$!
   for _ in $(seq 100); do grep -q watching "$out/hotplug.out" && break; sleep 0.05; done
 fi
@@ -81,9 +81,16 @@ kill -USR1 "$testbed"
 sleep 1
 server replug
 kill -USR2 "$testbed"
-sleep 2
+# Until the replug has come through: on Windows its arrival notice (wine's device manager takes its
+# time on a busy machine), on Linux a moment for the node.
+if [ "$platform" = windows ]; then
+  for _ in $(seq 300); do grep -q "notice 0x8000" "$out/hotplug.out" && break; sleep 0.1; done
+else
+  sleep 1
+fi
 run after-replug info
 if [ "$platform" = windows ]; then
+  kill "$watcher" 2>/dev/null
   wait "$watcher"
   # Removal (0x8004), then arrival (0x8000): the notices the panel acts on.
   grep -q "notice 0x8004" "$out/hotplug.out" && grep -q "notice 0x8000" "$out/hotplug.out" ||
