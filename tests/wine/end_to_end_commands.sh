@@ -45,6 +45,8 @@ run() {
     echo "exit status $status, not ${EXPECT:-0}: $(head -n3 "$out/$name.err" | tr '\n' ' ')" >"$out/$name.check"
 }
 
+# wine lists one interface for the controller's device, its first top-level collection; Windows
+# would list one per collection (&col01, &col02). The controller has one, so both list it alike.
 run list list
 run info-json info --json
 grep -q "\"$(head -c 126 <<<"TC-$(printf '%0123d' 4070)")\"" "$out/info-json.out" ||

@@ -92,6 +92,8 @@ TEST_F(OverlappedIoTest, AWriteCompletesAndTheDeviceGetsItsBytes) {
   OverlappedIo io(client_);
   const std::vector<std::uint8_t> frame{0x5A, 0x52, 0x01, 0, 0, 0, 0, 0xAD};
   const WriteOutcome outcome = io.Write(frame, 1000ms);
+  // Completed, whatever count the system reports: wine reports 63 bytes written for a 64-byte
+  // numbered report, Windows 64; what arrived is checked on the other end instead.
   ASSERT_EQ(outcome.status, TransferStatus::Completed);
   EXPECT_FALSE(outcome.error);
   std::array<std::uint8_t, 16> got{};
