@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <string>
 
 extern char** environ;
 
@@ -41,6 +42,35 @@ void BM_DemoInfoAgainstOneTransaction(benchmark::State& state) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_DemoInfoAgainstOneTransaction)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same for the Windows build, tactoractl.exe run by wine64 ($TACTORACTL_EXE, in $WINEPREFIX),
+// with one wine process resident, as scripts/bench-windows.sh arranges: beside the figure above, what
+// the Windows backend and wine add.
+void BM_DemoInfoUnderWineAgainstOneTransaction(benchmark::State& state) {
+  const char* exe = std::getenv("TACTORACTL_EXE");
+  if (!exe) {
+    state.SkipWithError("TACTORACTL_EXE is not set: run scripts/bench-windows.sh");
+    return;
+  }
+  char wine[] = "/usr/lib/wine/wine64";
+  std::string program = exe;
+  char demo[] = "--demo";
+  char info[] = "info";
+  char* const argv[] = {wine, program.data(), demo, info, nullptr};
+  for (auto _ : state) {
+    if (RunToEnd(argv) != 0) {
+      state.SkipWithError("wine64 tactoractl.exe --demo info failed");
+      break;
+    }
+  }
+  state.counters["ratio_to_50ms"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * 0.050,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DemoInfoUnderWineAgainstOneTransaction)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 }  // namespace
 

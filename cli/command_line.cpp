@@ -72,6 +72,9 @@ void OneOf(CLI::App& sub, const char* name, std::string& value, const char* desc
 class Grammar {
  public:
   explicit Grammar(Request& request) : request_(request) {
+    // CLI11 takes "/name" for an option on Windows; there a path such as /tmp/setting.json names a
+    // file too, and the options are the same on every platform. Subcommands inherit it.
+    app_.allow_windows_style_options(false);
     app_.set_version_flag("--version", std::string(PROGRAM_NAME) + " " + TACTORA_VERSION,
                           "Print the version and exit");
     // The global options may come after the subcommand too: `tactoractl info --demo`.

@@ -4,8 +4,8 @@
 #include "cli/command_line.h"
 #include "cli/system_journal.h"
 #include "device/linux/access_diagnosis.h"
-#include "device/linux/hidraw_backend.h"
-#include "display/desktop_matrix.h"
+#include "device/platform_backend.h"
+#include "display/linux/desktop_matrices.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
                                    std::cout,
                                    std::cerr,
                                    SystemClock(),
-                                   [] { return MakeHidrawBackend(); },
+                                   MakePlatformBackend,
                                    WhyRefused,
                                    ApplyRecorder(Variable, SendToSystemJournal),
                                    doctor,

@@ -3,9 +3,6 @@
 #include <cmath>
 #include <sstream>
 
-#include "display/libinput_calibration.h"
-#include "display/x11_input_matrices.h"
-
 namespace {
 
 // The X server stores its matrices as 32-bit floats: 1e-6 is below their step near 1.
@@ -50,15 +47,4 @@ MatrixEffect EffectOf(const DesktopMatrix& matrix) {
   if (IsCalibrationProperty(matrix.property)) return MatrixEffect::Calibrates;
   return MapsOntoPartOfTheDesktop(m[0], m[1], m[2], m[3], m[4], m[5]) ? MatrixEffect::MapsOntoOutput
                                                                       : MatrixEffect::Calibrates;
-}
-
-std::vector<DesktopMatrix> DesktopMatricesOf(const std::string& hidrawNode) {
-  const std::vector<ControllerInput> inputs = ControllerInputsOf(hidrawNode);
-  std::vector<DesktopMatrix> found;
-  for (const ControllerInput& input : inputs)
-    if (input.libinputCalibration)
-      found.push_back({input.node, "LIBINPUT_CALIBRATION_MATRIX", *input.libinputCalibration,
-                       MatrixValues(*input.libinputCalibration, 6)});
-  for (DesktopMatrix& matrix : X11MatricesOf(inputs)) found.push_back(std::move(matrix));
-  return found;
 }

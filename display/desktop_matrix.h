@@ -26,7 +26,3 @@ MatrixEffect EffectOf(const DesktopMatrix& matrix);
 
 // The numbers of "1 0 0 0 1 0"; none unless the text is exactly `count` numbers.
 std::vector<double> MatrixValues(const std::string& text, std::size_t count);
-
-// Every matrix the desktop sets on the input devices of the USB device that `hidrawNode` belongs to:
-// udev's property, and when an X display can be reached, the X server's two properties.
-std::vector<DesktopMatrix> DesktopMatricesOf(const std::string& hidrawNode);

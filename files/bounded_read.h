@@ -2,8 +2,6 @@
 // be a device that never ends, a FIFO that never starts, or simply far too large.
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstddef>
 #include <filesystem>
 #include <istream>
@@ -12,6 +10,9 @@
 
 // What any of the programs' inputs may hold: far more than a backup or a demo state needs.
 constexpr std::size_t INPUT_LIMIT = 64 * 1024;
+
+// What a path that is not a regular file is instead.
+enum class FileKind { Directory, Fifo, CharacterDevice, BlockDevice, Socket, Other };
 
 struct ReadProblem {
   enum class Kind {
@@ -22,7 +23,7 @@ struct ReadProblem {
   };
   Kind kind;
   int error = 0;
-  mode_t type = 0;  // the S_IFMT bits, for NotAFile
+  FileKind type = FileKind::Other;  // for NotAFile
 };
 
 // Words that follow the input's name: "is a directory, not a regular file", "larger than 64 KiB",

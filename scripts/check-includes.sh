@@ -2,27 +2,34 @@
 # Checks that includes point one way through the layers:
 #   device/ <- control/, calibration/ <- ui/, panel/, calibration/dialog/ <- app/ (and cli/)
 # with sim/ beside device/, display/ below cli/, files/ below sim/, history/ and cli/, including
-# nothing of ours, and history/ (the settings kept on the computer) below control/. Prints every
-# include that points the wrong way and fails if there is one.
+# nothing of ours, and history/ (the settings kept on the computer) below control/; the platform
+# backends in device/linux/ and device/windows/ are named only by the programs' start-up. Prints
+# every include that points the wrong way and fails if there is one.
 # Usage: scripts/check-includes.sh [source root]
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 
 # Each layer and the layers its files may include (its own is always allowed). A path belongs to the
 # layer whose folder is its longest prefix, so calibration/dialog/ is a layer apart from calibration/.
+# Each platform's backend (device/linux/, device/windows/) is a layer of its own: neither includes the
+# other, and only the start-up wiring of the programs (app/, cli/) and the platform bodies of sim/
+# name one; everything else reaches the platform through device/platform_backend.h.
 declare -A allowed=(
   [files]=""
   [device]=""
+  [device/linux]="device"
+  [device/windows]="device"
   [display]=""
-  [sim]="device files"
+  [display/linux]="display"
+  [sim]="device device/linux files"
   [history]="device files"
   [control]="device history"
   [calibration]="device"
   [ui]="device"
   [calibration/dialog]="device calibration ui"
   [panel]="device control history calibration calibration/dialog ui"
-  [cli]="device display control history sim files"
-  [app]="device control history calibration calibration/dialog ui panel sim"
+  [cli]="device device/linux display display/linux control history sim files"
+  [app]="device device/linux control history calibration calibration/dialog ui panel sim"
 )
 
 layer_of() {

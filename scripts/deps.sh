@@ -3,7 +3,9 @@
 #   run      build Tactora and run it (scripts/run.sh)
 #   test     that, plus the test, sanitizer, fuzzing and formatting tools (scripts/test.sh, CI)
 #   package  that of run, plus the tools that build and check the .deb (scripts/package.sh, CI)
-# Usage: scripts/deps.sh run|test|package
+#   windows  the Windows build with mingw-w64, its tests under wine64, and its zip
+#            (scripts/test-windows.sh, scripts/package-windows.sh, CI)
+# Usage: scripts/deps.sh run|test|package|windows
 set -euo pipefail
 
 run=(
@@ -41,13 +43,26 @@ package=(
   # systemd-analyze verify checks the unit that applies the site's setting; udevadm its rule.
   systemd udev
 )
+windows=(
+  cmake ninja-build zip scdoc
+  # The posix thread model, which std::thread needs.
+  g++-mingw-w64-x86-64-posix
+  # wine64 runs the .exe files; GoogleTest is built for Windows from its sources.
+  wine64 googletest
+  # Header-only, so the build machine's copies serve Windows too.
+  nlohmann-json3-dev libcli11-dev
+  # The end-to-end suite: the simulated controller as a FUSE node, in a umockdev testbed, and the
+  # same commands on Linux to compare its frames with.
+  build-essential pkg-config libudev-dev libsystemd-dev libfuse3-dev fuse3 umockdev libumockdev-dev
+)
 
 case "${1:-}" in
   run) packages=("${run[@]}") ;;
   test) packages=("${run[@]}" "${test[@]}") ;;
   package) packages=("${run[@]}" "${package[@]}") ;;
+  windows) packages=("${windows[@]}") ;;
   *)
-    echo "usage: $0 run|test|package" >&2
+    echo "usage: $0 run|test|package|windows" >&2
     exit 2
     ;;
 esac

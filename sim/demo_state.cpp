@@ -1,18 +1,16 @@
 #include "sim/demo_state.h"
 
-#include <fcntl.h>
 #include <sysexits.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <string_view>
 #include <variant>
 
-#include "device/linux/advisory_lock.h"
 #include "files/bounded_read.h"
 #include "files/replace_file.h"
 #include "sim/demo_state_format.h"
+#include "sim/state_file_lock.h"
 
 namespace {
 
@@ -79,30 +77,21 @@ std::optional<DemoStateError> LoadRetained(SimController& controller, const std:
 class StateFileLock {
  public:
   explicit StateFileLock(std::filesystem::path stateFile)
-      : stateFile_(std::move(stateFile)), lockFile_(stateFile_.string() + ".lock") {}
-  ~StateFileLock() {
-    if (fd_ >= 0) ::close(fd_);
-  }
+      : stateFile_(std::move(stateFile)), lock_(stateFile_.string() + ".lock") {}
 
   std::error_code Take(SimController& controller, std::chrono::milliseconds wait) {
-    if (fd_ < 0) fd_ = ::open(lockFile_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    // Where no lock file can be made, no state file can be saved either, and the save says why.
-    if (fd_ < 0) return {};
-    if (std::error_code error = LockExclusively(fd_, wait)) return error;
+    if (std::error_code error = lock_.Take(wait)) return error;
     if (LoadRetained(controller, stateFile_)) {
-      Unlock(fd_);
+      lock_.Release();
       return std::make_error_code(std::errc::io_error);
     }
     return {};
   }
-  void Release() {
-    if (fd_ >= 0) Unlock(fd_);
-  }
+  void Release() { lock_.Release(); }
 
  private:
   std::filesystem::path stateFile_;
-  std::filesystem::path lockFile_;
-  int fd_ = -1;
+  LockFile lock_;
 };
 
 }  // namespace

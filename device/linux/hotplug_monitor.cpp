@@ -42,8 +42,7 @@ std::optional<std::uint32_t> HotplugMonitor::ReadNotice() {
 
 std::optional<std::uint32_t> HotplugMonitor::NoticeFor(const char* action) const {
   if (!action) return std::nullopt;
-  if (std::strcmp(action, "add") == 0) return registered_ ? DBT_DEVICEARRIVAL : DBT_DEVNODES_CHANGED;
-  if (std::strcmp(action, "remove") == 0)
-    return registered_ ? DBT_DEVICEREMOVECOMPLETE : DBT_DEVNODES_CHANGED;
+  if (std::strcmp(action, "add") == 0) return ::NoticeFor(InterfaceChange::Arrived, registered_);
+  if (std::strcmp(action, "remove") == 0) return ::NoticeFor(InterfaceChange::Removed, registered_);
   return std::nullopt;
 }

@@ -2,8 +2,10 @@
 // for byte, its output and its exit status; restore's checks before anything is sent; a backup
 // put back as it was; demo mode, its state file and the trace.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 #include <sysexits.h>
 
 #include <algorithm>
@@ -298,7 +300,10 @@ TEST_F(Tactoractl, WithoutAControllerItSaysHowToGetAccessOrTryTheDemo) {
 TEST_F(Tactoractl, ATransferFailureIsTheLinksMessageWithTheSystemsReasonAndTheStepThatFailed) {
   controller->InjectFault(CMD_SET_SWAP_XY, {FaultKind::ReadError, {}, std::errc::protocol_error});
   EXPECT_EQ(Run({"set", "swap", "on"}), EX_IOERR);
-  EXPECT_NE(err().find("tactoractl: reading the reply: Protocol error\n"
+  // The C runtime's own text: "Protocol error" with glibc.
+  EXPECT_NE(err().find("tactoractl: reading the reply: " +
+                       std::make_error_code(std::errc::protocol_error).message() +
+                       "\n"
                        "tactoractl: Can't read from the device. \"DEVICE_TRANSFER_FAILED\"\n"),
             std::string::npos)
       << err();
@@ -443,6 +448,11 @@ TEST_F(Restore, ABackupThatCouldNotBePutBackSaysSo) {
   EXPECT_NE(err().find("x.mirror: 257 is out of range"), std::string::npos) << err();
 }
 
+TEST_F(Restore, APathThatStartsWithASlashIsAFileOnEveryPlatform) {
+  EXPECT_EQ(Run({"restore", "/nonexistent-tactora/backup.json"}), EX_NOINPUT) << err();
+  EXPECT_NE(err().find("/nonexistent-tactora/backup.json"), std::string::npos) << err();
+}
+
 TEST_F(Restore, ReadsAFileAndSaysWhenItCannot) {
   const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "tactoractl-restore.json";
   controller->SetParameters(RESTORABLE_ON);
@@ -465,10 +475,13 @@ std::filesystem::path TestFolder(const std::string& prefix) {
   return folder;
 }
 
+#ifndef _WIN32
+// Read back only by the tests of file-size limits and modes, which are POSIX's.
 std::string Contents(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
+#endif
 
 // The largest input read: 64 KiB.
 constexpr std::size_t INPUT_LIMIT = 64 * 1024;
@@ -536,6 +549,8 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"AFolder",
                   [](const auto& folder, const auto&) { return std::pair(folder.string(), std::string()); },
                   EX_NOINPUT, "is a directory, not a regular file"},
+#ifndef _WIN32
+        // Device nodes and FIFOs are POSIX's; Windows has neither in its file system.
         InputCase{
             "ADevice",
             [](const auto&, const auto&) { return std::pair<std::string, std::string>("/dev/null", ""); },
@@ -548,6 +563,7 @@ INSTANTIATE_TEST_SUITE_P(
                     return std::pair(fifo.string(), std::string());
                   },
                   EX_NOINPUT, "it is a FIFO, not a regular file"},
+#endif
         InputCase{"AMissingFile",
                   [](const auto& folder, const auto&) {
                     return std::pair((folder / "missing.json").string(), std::string());
@@ -555,6 +571,8 @@ INSTANTIATE_TEST_SUITE_P(
                   EX_NOINPUT, "missing.json: No such file or directory"}),
     CaseName());
 
+#ifndef _WIN32
+// File-size limits and file modes are POSIX's.
 TEST_F(Restore, ABackupThatCannotBeWrittenLeavesTheEarlierOneWhole) {
   const std::filesystem::path folder = TestFolder("tactoractl-backup-");
   const std::filesystem::path file = folder / "panel.json";
@@ -585,6 +603,7 @@ TEST_F(Restore, ABackupKeepsTheModeOfTheFileItReplaces) {
   EXPECT_EQ(Json::parse(Contents(file)).at("format"), "tactora-settings/1");
   std::filesystem::remove_all(folder);
 }
+#endif
 
 // Standard output on a full disk, or any other output that refuses what it is given.
 class RefusingBuffer final : public std::streambuf {
@@ -930,8 +949,11 @@ INSTANTIATE_TEST_SUITE_P(
                  EX_UNAVAILABLE,
                  "no controller with serial number NOPE that this user may open. Another controller is "
                  "attached\nthat may be the one, at /dev/hidraw9:\ninstall the udev rule"},
+#ifndef _WIN32
+        // A file that is there but no node; Windows has no /dev/null in its file system.
         MissCase{
             "UnknownNode", {"--device", "/dev/null", "info"}, EX_UNAVAILABLE, "no controller at /dev/null."},
+#endif
         MissCase{"NodeThatIsNoFile",
                  {"--device", "/nonexistent-tactora/hidraw3", "set", "swap", "on"},
                  EX_UNAVAILABLE,
@@ -1271,6 +1293,8 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 // Real files stand for the nodes, so that a link and a relative path resolve as they would under /dev.
+#ifndef _WIN32
+// Node paths and their links are the file system's, as hidraw nodes are.
 class ChoosingByPath : public Choosing {
  protected:
   void SetUp() override {
@@ -1303,6 +1327,7 @@ TEST_F(ChoosingByPath, ALinkOrARelativePathChoosesTheNodeItLeadsTo) {
   EXPECT_TRUE(controller->frames().empty());
   EXPECT_TRUE(other->frames().empty());
 }
+#endif
 
 }  // namespace
 

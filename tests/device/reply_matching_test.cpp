@@ -101,7 +101,10 @@ TEST_F(ReplyMatching, AFailedTransferIsExplainedWithTheSystemsReason) {
   controller->InjectFault(CMD_QUERY_PARAMETERS, {FaultKind::ReadError, 0ms, std::errc::protocol_error});
   ReportBuffer reply{};
   EXPECT_FALSE(Query(reply));
-  EXPECT_EQ(explanations, std::vector<std::string>{"reading the reply: Protocol error"});
+  // The C runtime's own text: "Protocol error" with glibc.
+  EXPECT_EQ(explanations,
+            std::vector<std::string>{"reading the reply: " +
+                                     std::make_error_code(std::errc::protocol_error).message()});
 }
 
 // What a late reply costs: only the transaction after one that got no reply waits, and only for the

@@ -249,6 +249,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ChoiceCase{"serialAndDeviceDisagree", {"TC-FIRST", "sim:3"}, std::nullopt, false}),
     CaseName());
 
+#ifndef _WIN32
+// Node paths and their links are the file system's, as hidraw nodes are; a Windows interface path
+// names no file.
 struct SpellingCase {
   const char* name;
   // The path given for the controller listed at `folder`/hidraw7.
@@ -326,6 +329,8 @@ INSTANTIATE_TEST_SUITE_P(
                      true},
         SpellingCase{"folder", [](const auto& folder) { return folder.string(); }, false}),
     CaseName());
+
+#endif
 
 // Paths that name nothing on disk, as the simulated backend lists them, match when only tidied.
 TEST(NodeSpellingsOffDisk, AreTidiedOnly) {

@@ -4,7 +4,9 @@
 #include "sim/demo_state.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -113,23 +115,30 @@ TEST_P(NotAFile, IsRefusedAsNoInput) {
   EXPECT_NE(error->message.find(said), std::string::npos) << error->message;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sim, NotAFile,
-    testing::Values(NotAFileCase{"AFolder",
-                                 [](const std::filesystem::path& folder) {
-                                   std::filesystem::create_directory(folder / "state.json");
-                                   return folder / "state.json";
-                                 },
-                                 "is a directory, not a regular file"},
-                    NotAFileCase{"AFifo",
-                                 [](const std::filesystem::path& folder) {
-                                   EXPECT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
-                                   return folder / "fifo";
-                                 },
-                                 "is a FIFO, not a regular file"},
-                    NotAFileCase{"ADevice", [](const std::filesystem::path&) { return "/dev/zero"; },
-                                 "is a character device, not a regular file"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Sim, NotAFile,
+                         testing::Values(
+                             NotAFileCase {
+                               "AFolder",
+                                   [](const std::filesystem::path& folder) {
+                                     std::filesystem::create_directory(folder / "state.json");
+                                     return folder / "state.json";
+                                   },
+                                   "is a directory, not a regular file"
+                             }
+#ifndef _WIN32
+                             // FIFOs and device nodes are POSIX's; Windows has neither in its file system.
+                             ,
+                             NotAFileCase{"AFifo",
+                                          [](const std::filesystem::path& folder) {
+                                            EXPECT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+                                            return folder / "fifo";
+                                          },
+                                          "is a FIFO, not a regular file"},
+                             NotAFileCase{"ADevice", [](const std::filesystem::path&) { return "/dev/zero"; },
+                                          "is a character device, not a regular file"}
+#endif
+                             ),
+                         CaseName());
 
 struct CorruptCase {
   const char* name;

@@ -14,7 +14,7 @@
 #include "device/device_change.h"
 #include "device/linux/hidraw_source.h"
 #include "device/linux/hotplug_monitor.h"
-#include "display/libinput_calibration.h"
+#include "display/linux/libinput_calibration.h"
 
 namespace {
 

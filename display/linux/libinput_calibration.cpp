@@ -1,4 +1,4 @@
-#include "display/libinput_calibration.h"
+#include "display/linux/libinput_calibration.h"
 
 #include <libudev.h>
 #include <sys/stat.h>

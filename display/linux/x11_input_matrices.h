@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "display/desktop_matrix.h"
-#include "display/libinput_calibration.h"
+#include "display/linux/libinput_calibration.h"
 
 // "Coordinate Transformation Matrix" and "libinput Calibration Matrix" of each X input device that
 // is one of `inputs` (by its "Device Node", or by its name where the driver gives no node). None

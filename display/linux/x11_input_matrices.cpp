@@ -1,4 +1,4 @@
-#include "display/x11_input_matrices.h"
+#include "display/linux/x11_input_matrices.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

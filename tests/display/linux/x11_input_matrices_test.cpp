@@ -1,7 +1,7 @@
 // The X server's matrices, read from a real X server (Xvfb, started by the test's wrapper). Xvfb's
 // own pointer devices stand for the controller's input device: the XTEST pointer has no
 // "Device Node", so it is found by its name, as a driver that gives no node leaves it.
-#include "display/x11_input_matrices.h"
+#include "display/linux/x11_input_matrices.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
