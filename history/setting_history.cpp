@@ -1,16 +1,14 @@
 #include "history/setting_history.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <ctime>
+#include <chrono>
+#include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "files/bounded_read.h"
+#include "files/private_folder.h"
 #include "files/replace_file.h"
 
 namespace {
@@ -25,12 +23,18 @@ struct NotAHistory {
   std::string why;
 };
 
+// In UTC from the calendar's own arithmetic, which needs no thread-safe gmtime of the platform's.
 std::string TimeText(std::chrono::system_clock::time_point at) {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(at);
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  char text[sizeof "2026-12-16T17:20:03Z" + 8];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  using namespace std::chrono;
+  const auto second = floor<seconds>(at);
+  const auto day = floor<days>(second);
+  const year_month_day date{day};
+  const hh_mm_ss time{second - day};
+  char text[sizeof "-32767-12-31T23:59:59Z"];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                static_cast<int>(time.seconds().count()));
   return text;
 }
 
@@ -127,14 +131,10 @@ std::string NoFolder() {
   return "there is no folder to keep it in: neither XDG_STATE_HOME nor HOME is set to an absolute path";
 }
 
-// The folder, and the one above it, as the base directory rules want a missing one made: only the
-// user may look into it.
+// The base directory rules want a missing state folder made so that only the user may look in.
 std::optional<std::string> MakeFolder(const std::filesystem::path& folder) {
-  std::error_code error;
-  std::filesystem::create_directories(folder.parent_path(), error);
-  if (!error && ::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-    error = {errno, std::generic_category()};
-  if (error) return "cannot make the folder " + folder.string() + ": " + error.message();
+  if (const std::error_code error = MakePrivateFolder(folder))
+    return "cannot make the folder " + folder.string() + ": " + error.message();
   return std::nullopt;
 }
 
