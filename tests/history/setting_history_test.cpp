@@ -4,7 +4,9 @@
 #include "history/setting_history.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <fstream>
 #include <map>
@@ -109,6 +111,8 @@ TEST_F(SettingHistoryTest, TheNewestLeaveIt) {
   EXPECT_TRUE(Kept(history, "TC-1").empty());
 }
 
+// POSIX modes; on Windows the folder inherits the profile's access.
+#ifndef _WIN32
 TEST_F(SettingHistoryTest, TheFolderIsMadeForTheUserAlone) {
   const SettingHistory history = History(scratch_ / "state" / "tactora");
   ASSERT_EQ(history.Keep("TC-1", BlockWithScale(1)), std::nullopt);
@@ -116,6 +120,8 @@ TEST_F(SettingHistoryTest, TheFolderIsMadeForTheUserAlone) {
   EXPECT_EQ(permissions & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
             std::filesystem::perms::none);
 }
+
+#endif
 
 struct BadFileCase {
   const char* name;
@@ -198,6 +204,7 @@ TEST_F(SettingHistoryTest, AFolderThatCannotBeMadeIsSaid) {
       << *problem;
 }
 
+#ifndef _WIN32
 // A full disk, as a file-size limit makes it: the keeping fails, says why, and the history that
 // was there stays whole.
 TEST_F(SettingHistoryTest, AHistoryThatCannotGrowStaysAsItWas) {
@@ -218,6 +225,8 @@ TEST_F(SettingHistoryTest, AHistoryThatCannotGrowStaysAsItWas) {
       << "nothing left beside it";
 }
 
+#endif
+
 TEST_F(SettingHistoryTest, WithoutAFolderNothingIsKeptAndThatIsSaid) {
   const SettingHistory history(std::nullopt);
   const std::optional<std::string> problem = history.Keep("TC-1", BlockWithScale(1));
@@ -226,6 +235,8 @@ TEST_F(SettingHistoryTest, WithoutAFolderNothingIsKeptAndThatIsSaid) {
   EXPECT_TRUE(Kept(history, "TC-1").empty());
 }
 
+// The base directory rules, with POSIX paths: tactoractl.exe keeps its history in LOCALAPPDATA.
+#ifndef _WIN32
 struct FolderCase {
   const char* name;
   std::map<std::string, std::string> variables;
@@ -256,5 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FolderCase{"Neither", {}, std::nullopt},
                     FolderCase{"RelativeHome", {{"HOME", "h"}}, std::nullopt}),
     CaseName());
+
+#endif
 
 }  // namespace
