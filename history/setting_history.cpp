@@ -30,7 +30,7 @@ std::string TimeText(std::chrono::system_clock::time_point at) {
   const auto day = floor<days>(second);
   const year_month_day date{day};
   const hh_mm_ss time{second - day};
-  char text[sizeof "-32767-12-31T23:59:59Z"];
+  char text[64];  // room for any value of each field, as the compiler counts it
   std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
                 static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
                 static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
