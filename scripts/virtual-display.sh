@@ -83,3 +83,19 @@ _start_icewm() {
   done
   return 1
 }
+
+# For a script that started the program under test in the background with its pid in $app, and
+# has a fail function (needs xdotool):
+# Ended, or a zombie that nobody has waited for yet.
+running() { [ -r "/proc/$app/stat" ] && [ "$(sed 's/.*) //' "/proc/$app/stat" | cut -d' ' -f1)" != Z ]; }
+# The first visible window whose name matches, once it shows; a Tactora that ends first fails.
+window() {
+  local id
+  for _ in $(seq 600); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    running || fail "Tactora ended before a window named $1 showed"
+    sleep 0.1
+  done
+  fail "no window named $1 after a minute"
+}

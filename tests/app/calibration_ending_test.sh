@@ -72,19 +72,6 @@ else
 fi
 app=$!
 
-# Ended, or a zombie that nobody has waited for yet.
-running() { [ -r "/proc/$app/stat" ] && [ "$(sed 's/.*) //' "/proc/$app/stat" | cut -d' ' -f1)" != Z ]; }
-# The first visible window whose name matches, once it shows; a Tactora that ends first fails.
-window() {
-  local id
-  for _ in $(seq 600); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    running || fail "Tactora ended before a window named $1 showed"
-    sleep 0.1
-  done
-  fail "no window named $1 after a minute"
-}
 calibration_shown() { xdotool search --onlyvisible --name '^Tactora Calibration$' >/dev/null 2>&1; }
 # Waits up to $1 tenths of a second for the calibration screen to go; false if it stays.
 calibration_gone_within() {
