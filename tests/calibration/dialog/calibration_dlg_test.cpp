@@ -315,18 +315,22 @@ class CloseRequest : public CalibrationDialogTest, public testing::WithParamInte
 TEST_P(CloseRequest, EndsTheRunAsExitDoes) {
   const CloseCase& c = GetParam();
   if (c.atTheQuestion) QueueWorkedExample();
-  // Either the window is still there when the request has been handled, or the run's put-back,
-  // which comes last before the leave frame, has already been sent.
+  // The window may go only once the run has ended on the dialog's side: the worker off the device,
+  // and a result that was applied put back (the put-back comes last before the leave frame, which
+  // follows with the rest of the run's ending).
   bool neverGoneEarly = false;
+  std::vector<std::uint8_t> sentAtClose;
   Run({{[&] { return c.atTheQuestion ? SaveEnabled(*dialog_) : g_nCalibrationState == 0; },
         [&] {
           dialog_->close();
           const std::vector<std::uint8_t> sent = Commands();
-          neverGoneEarly = dialog_->isVisible() ||
-                           (sent.size() >= RESTORE.size() &&
-                            std::equal(RESTORE.begin(), RESTORE.end(), sent.end() - RESTORE.size()));
+          sentAtClose = sent;
+          const bool putBack = sent.size() >= RESTORE.size() &&
+                               std::equal(RESTORE.begin(), RESTORE.end(), sent.end() - RESTORE.size());
+          neverGoneEarly = dialog_->isVisible() || (g_bWorkerOnDevice == 0 && (!c.atTheQuestion || putBack));
         }}});
-  EXPECT_TRUE(neverGoneEarly) << "the window went before the run had ended";
+  EXPECT_TRUE(neverGoneEarly) << "the window went before the run had ended; sent by then: "
+                              << testing::PrintToString(sentAtClose);
   EXPECT_EQ(Commands(), c.commands);
 }
 
