@@ -8,15 +8,9 @@
 #include <cstring>
 #include <utility>
 
-namespace {
+#include "device/linux/udev_ptr.h"
 
-struct UdevDeleter {
-  void operator()(udev* u) const { udev_unref(u); }
-  void operator()(udev_enumerate* e) const { udev_enumerate_unref(e); }
-  void operator()(udev_device* d) const { udev_device_unref(d); }
-};
-template <typename T>
-using UdevPtr = std::unique_ptr<T, UdevDeleter>;
+namespace {
 
 struct UdevHidraw {
   std::string syspath;

@@ -7,15 +7,9 @@
 #include <memory>
 #include <string>
 
-namespace {
+#include "device/linux/udev_ptr.h"
 
-struct UdevUnref {
-  void operator()(udev* handle) const { udev_unref(handle); }
-  void operator()(udev_device* device) const { udev_device_unref(device); }
-  void operator()(udev_enumerate* enumeration) const { udev_enumerate_unref(enumeration); }
-};
-template <typename T>
-using UdevPtr = std::unique_ptr<T, UdevUnref>;
+namespace {
 
 constexpr char CALIBRATION_PROPERTY[] = "LIBINPUT_CALIBRATION_MATRIX";
 
