@@ -14,7 +14,7 @@ export XDG_STATE_HOME="$work/state-home"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 ctl() { "$ctl" --demo-state "$state" "$@" </dev/null 2>>"$work/err" >/dev/null; }
-holds() { "$ctl" --demo-state "$state" info </dev/null 2>/dev/null | grep -qxF -- "$1"; }
+holds() { "$ctl" --demo-state "$state" info </dev/null 2>/dev/null | grep -xF -- "$1" >/dev/null; }
 
 # Twenty changes in two streams that run side by side, each on fields of its own: every last value
 # must be there at the end.

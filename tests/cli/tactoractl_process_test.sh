@@ -125,7 +125,7 @@ expect_err "the demo state file \"$work/corrupt.json\" holds no saved setting"
 # A backup that cannot be written whole (here a file-size limit of 0) leaves the earlier one as it
 # was, and says why. Not under ThreadSanitizer: its runtime writes half a megabyte to a file of its
 # own as it starts (seen with strace), so no program built with it starts under that limit at all.
-if ldd "$ctl" | grep -q libtsan; then
+if ldd "$ctl" | grep libtsan >/dev/null; then
   echo "skipped under ThreadSanitizer: the backup under a file-size limit of 0"
 else
 echo "the earlier backup" >"$work/panel.json"
