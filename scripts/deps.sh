@@ -18,6 +18,8 @@ run=(
   nlohmann-json3-dev libcli11-dev
   # The calibration screen notices its window destroyed by another X11 client (xcb's event types).
   libxcb1-dev
+  # The desktop entry's and the metainfo's translations are merged in by msgfmt.
+  gettext
   # The dialog font's first choice; the layout scales with whichever font is found.
   fonts-liberation2
 )
@@ -36,6 +38,8 @@ test=(
   clang libclang-rt-14-dev
   # The Ansible module's test runs a playbook against localhost.
   ansible-core
+  # The translated desktop entry and metainfo are validated.
+  desktop-file-utils appstream
 )
 package=(
   scdoc dpkg-dev file bash-completion
