@@ -53,8 +53,8 @@ std::array<double, 9> MatrixOnto(const Monitor& monitor, int rotation, const std
 
 // Where the controller's output, as fractions 0..1 of its range on each axis, lands on the desktop,
 // in desktop pixels, under `mapping` (Unknown counts as the whole desktop, as X11 does by default).
-std::pair<double, double> WhereOnDesktop(const TouchScreenMapping& mapping, const std::vector<Monitor>& monitors,
-                                         double fx, double fy);
+std::pair<double, double> WhereOnDesktop(const TouchScreenMapping& mapping,
+                                         const std::vector<Monitor>& monitors, double fx, double fy);
 
 // `--demo-mapping NAME[:ROTATION]`: NAME a monitor's name or "desktop", ROTATION 0, 90, 180 or
 // 270. None for anything else; the caller names the option in its message.
