@@ -30,11 +30,6 @@ void HoldOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QStri
 
 }  // namespace
 
-bool DisplayToTry() {
-  return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-         !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-}
-
 void SayNoDisplay() {
   std::fputs(
       "Tactora: no display to connect to: this program needs a graphical session; "

@@ -8,7 +8,9 @@
 #include <QtGlobal>
 #include <vector>
 
-// True when there is a display to try: an X or Wayland display, or a Qt platform chosen by hand.
+// True when there is a display to try: on Linux an X or Wayland display, or a Qt platform chosen by
+// hand; on Windows always, as every session that starts a program has a desktop to show it on.
+// The platform's body is in app/linux/ or app/windows/.
 bool DisplayToTry();
 // The one line, on standard error.
 void SayNoDisplay();

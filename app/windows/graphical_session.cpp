@@ -1,0 +1,3 @@
+#include "app/graphical_session.h"
+
+bool DisplayToTry() { return true; }
