@@ -6,37 +6,17 @@
 #include <QWinEventNotifier>
 
 #include "app/termination.h"
-#include "app/windows/console_events.h"
+#include "app/windows/end_requests.h"
 
 namespace {
-
-// Both last as long as the process: the console handler runs on a thread the system makes for it,
-// and may still be holding on to them when the listener goes.
-HANDLE WakeUpEvent() {
-  // Auto-reset: requests that come before the UI thread has looked make one ending.
-  static const HANDLE event = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-  return event;
-}
-
-HANDLE PanelClosedEvent() {
-  // Manual reset: it lets every handler that holds the process go.
-  static const HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  return event;
-}
-
-BOOL WINAPI OnConsoleEvent(DWORD event) {
-  const ConsoleEventAnswer answer = AnswerConsoleEvent(event);
-  if (answer == ConsoleEventAnswer::PassOn) return FALSE;
-  SetEvent(WakeUpEvent());
-  if (answer == ConsoleEventAnswer::EndBeforeReturning) WaitForSingleObject(PanelClosedEvent(), INFINITE);
-  return TRUE;
-}
 
 // The end of the session comes to each top-level window, Qt's hidden ones included, as messages
 // that Qt shows its native event filters before it answers them itself
 // (https://doc.qt.io/qt-6/qabstractnativeeventfilter.html: "windows_generic_MSG").
 class SessionEndFilter final : public QAbstractNativeEventFilter {
  public:
+  explicit SessionEndFilter(EndRequests& requests) : requests_(requests) {}
+
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
     if (eventType != "windows_generic_MSG") return false;
     const MSG& msg = *static_cast<const MSG*>(message);
@@ -44,7 +24,7 @@ class SessionEndFilter final : public QAbstractNativeEventFilter {
     // after SIGTERM once the loop turns. Once, however many windows are asked.
     if (msg.message == WM_QUERYENDSESSION && !endAsked_) {
       endAsked_ = true;
-      SetEvent(WakeUpEvent());
+      requests_.Request();
     }
     // The session may end as soon as this message has been answered
     // (https://learn.microsoft.com/windows/win32/shutdown/wm-endsession): the loop will not turn
@@ -54,26 +34,23 @@ class SessionEndFilter final : public QAbstractNativeEventFilter {
   }
 
  private:
+  EndRequests& requests_;
   bool endAsked_ = false;
 };
 
 }  // namespace
 
 struct TerminationSignals::Listener {
-  explicit Listener(TerminationSignals& owner) : notifier(WakeUpEvent()) {
-    ResetEvent(PanelClosedEvent());
+  explicit Listener(TerminationSignals& owner) : notifier(requests.wakeUpEvent()), sessionEnd(requests) {
     QObject::connect(&notifier, &QWinEventNotifier::activated, &owner, [&owner] { owner.OnSignal(); });
     QCoreApplication::instance()->installNativeEventFilter(&sessionEnd);
-    SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
   }
 
-  ~Listener() {
-    SetConsoleCtrlHandler(OnConsoleEvent, FALSE);
-    QCoreApplication::instance()->removeNativeEventFilter(&sessionEnd);
-    // The panel has closed: a handler holding the process may let the system end it now.
-    SetEvent(PanelClosedEvent());
-  }
+  ~Listener() { QCoreApplication::instance()->removeNativeEventFilter(&sessionEnd); }
 
+  // First, so that it goes last: once the panel has closed, a console handler holding the process
+  // may let the system end it.
+  EndRequests requests;
   QWinEventNotifier notifier;
   SessionEndFilter sessionEnd;
 };
