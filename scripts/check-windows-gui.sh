@@ -17,11 +17,14 @@ qt=/usr/include/x86_64-linux-gnu/qt6
 command -v "$compiler" >/dev/null || { echo "$compiler not found: scripts/deps.sh windows installs it"; exit 1; }
 [ -f "$qt/QtWidgets/QWidget" ] || { echo "no Qt 6 headers in $qt: scripts/deps.sh run installs them"; exit 1; }
 
-# What the targets define for themselves (app/CMakeLists.txt, panel/CMakeLists.txt).
+# What the targets define for themselves (app/CMakeLists.txt, panel/CMakeLists.txt) and what Qt's
+# targets define for their users (the modules linked), with UNICODE as Windows programs built with
+# Qt usually have it: our Win32 calls name their W forms, so they mean the same without it.
 version=$(sed -n 's/^project(Tactora VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 app_id=$(sed -n 's/^set(TACTORA_APP_ID \(.*\))$/\1/p' "$root/CMakeLists.txt")
 flags=(-std=c++20 -fsyntax-only -Wall -Wextra -Werror
   -DWIN32_LEAN_AND_MEAN -DNOMINMAX -D_WIN32_WINNT=0x0A00
+  -DUNICODE -D_UNICODE -DQT_CORE_LIB -DQT_GUI_LIB -DQT_WIDGETS_LIB -DQT_NO_DEBUG
   "-DTACTORA_VERSION=\"$version\"" "-DTACTORA_APP_ID=\"$app_id\""
   -I"$root" -isystem "$root/compat/windows"
   -isystem "$qt" -isystem "$qt/QtCore" -isystem "$qt/QtGui" -isystem "$qt/QtWidgets")
