@@ -5,7 +5,8 @@
 # nothing of ours, and history/ (the settings kept on the computer) below control/; the platform
 # backends in device/linux/ and device/windows/ are named only by the programs' start-up: by cli/,
 # and by app/'s own platform bodies (app/linux/, app/windows/), which include what app/ does and
-# their own platform's backend; ui/linux/ and ui/windows/ hold ui/'s platform bodies. Prints
+# their own platform's backend; ui/ and panel/ keep their platform bodies in linux/ and windows/
+# below them. Prints
 # every include that points the wrong way and fails if there is one.
 # Usage: scripts/check-includes.sh [source root]
 set -euo pipefail
@@ -36,6 +37,8 @@ declare -A allowed=(
   [app/windows]="app device device/windows control history calibration calibration/dialog ui panel sim"
   [ui/linux]="ui device"
   [ui/windows]="ui device"
+  [panel/linux]="panel"
+  [panel/windows]="panel"
 )
 
 layer_of() {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Compiles the panel's sources as a Windows build of it would, syntax only: every file of ui/,
-# calibration/dialog/, panel/ and app/, with the Windows bodies of ui/windows/ and app/windows/,
+# calibration/dialog/, panel/ and app/, with the Windows bodies in their windows/ folders,
 # by mingw-w64's g++ against its Windows headers and the build machine's Qt 6 headers. Debian
 # packages no Qt for Windows, but Qt's headers pick their platform from the compiler (_WIN32 gives
 # Q_OS_WIN), so the Linux package's headers declare Qt's Windows parts too (QWinEventNotifier, the
@@ -30,7 +30,7 @@ flags=(-std=c++20 -fsyntax-only -Wall -Wextra -Werror
   -isystem "$qt" -isystem "$qt/QtCore" -isystem "$qt/QtGui" -isystem "$qt/QtWidgets")
 
 files=()
-for folder in ui ui/windows calibration/dialog panel app app/windows; do
+for folder in ui ui/windows calibration/dialog panel panel/windows app app/windows; do
   files+=("$root/$folder"/*.cpp)
 done
 
