@@ -1,11 +1,8 @@
 #include "app/device_environment.h"
 
 #include <QMenu>
-#include <QSocketNotifier>
 #include <atomic>
 
-#include "device/linux/hidraw_backend.h"
-#include "device/linux/hotplug_monitor.h"
 #include "panel/control_ids.h"
 #include "panel/tactora_dlg.h"
 #include "sim/demo.h"
@@ -74,38 +71,8 @@ class DemoEnvironment final : public DeviceEnvironment {
   std::atomic<bool> registered_{false};
 };
 
-class SystemEnvironment final : public DeviceEnvironment {
- public:
-  SystemEnvironment() : backend_(MakeHidrawBackend()) {}
-
-  HidBackend& backend() override { return *backend_; }
-
-  // Registration cannot fail here: without udev's monitor the panel still finds and drives the
-  // controller, it only does not follow arrivals and removals.
-  bool RegisterForNotifications() override {
-    monitor_.SetRegistered(true);
-    return true;
-  }
-
-  void Attach(CTactoraDlg& panel) override {
-    if (!monitor_.Start()) return;
-    notifier_ = std::make_unique<QSocketNotifier>(monitor_.fd(), QSocketNotifier::Read);
-    QObject::connect(notifier_.get(), &QSocketNotifier::activated, &panel, [this, &panel] {
-      while (const std::optional<std::uint32_t> notice = monitor_.ReadNotice())
-        panel.OnDeviceChange(*notice, 0);
-    });
-  }
-
- private:
-  std::unique_ptr<HidBackend> backend_;
-  HotplugMonitor monitor_;
-  std::unique_ptr<QSocketNotifier> notifier_;
-};
-
 }  // namespace
 
 std::unique_ptr<DeviceEnvironment> MakeDemoEnvironment(std::unique_ptr<DemoDevices> devices) {
   return std::make_unique<DemoEnvironment>(std::move(devices));
 }
-
-std::unique_ptr<DeviceEnvironment> MakeSystemEnvironment() { return std::make_unique<SystemEnvironment>(); }

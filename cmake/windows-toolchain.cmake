@@ -9,8 +9,10 @@ set(CMAKE_C_COMPILER ${TACTORA_MINGW}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${TACTORA_MINGW}-g++-posix)
 set(CMAKE_RC_COMPILER ${TACTORA_MINGW}-windres)
 
-# Headers and libraries only from the Windows sysroot: the build machine's would not link.
-set(CMAKE_FIND_ROOT_PATH /usr/${TACTORA_MINGW})
+# Headers and libraries only from the Windows sysroot, and from a Qt built for mingw-w64 where one is
+# given (-DTACTORA_WINDOWS_QT=<its prefix>, for the panel): the build machine's would not link.
+set(TACTORA_WINDOWS_QT "" CACHE PATH "The prefix of a Qt 6 built for mingw-w64, for the panel")
+set(CMAKE_FIND_ROOT_PATH /usr/${TACTORA_MINGW} ${TACTORA_WINDOWS_QT})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

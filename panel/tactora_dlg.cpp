@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "panel/about_dlg.h"
+#include "panel/access_refused_message.h"
 #include "panel/control_ids.h"
 #include "panel/control_sets.h"
 #include "panel/dialog_template.h"
@@ -55,15 +56,6 @@ constexpr QSize PANEL_SIZE{260, 185};
 const ControlTemplate NOTE_LINE[] = {{0, "", ControlKind::CenteredText, "", {21, 171, 219, 8}, false}};
 
 // A controller model that has no touch-mode choice.
-// The commands are the README's, under "Real controller".
-constexpr char ACCESS_REFUSED_MESSAGE[] =
-    "A touch-screen controller is attached, but this user may not open it.\n\n"
-    "Install the udev rule that comes with Tactora (res/70-tactora.rules), then unplug the "
-    "controller and plug it in again:\n\n"
-    "sudo install -m 644 res/70-tactora.rules /etc/udev/rules.d/\n"
-    "sudo udevadm control --reload-rules && sudo udevadm trigger --subsystem-match=hidraw --action=change\n\n"
-    "A user who is not logged in at this machine's own screen must also be in the plugdev group.";
-
 constexpr char MODEL_WITHOUT_TOUCH_MODES[] = "KTA407M21W-05-QPZ";
 
 constexpr std::int32_t TOUCH_MODE_LOW = 0;

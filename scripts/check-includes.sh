@@ -3,7 +3,10 @@
 #   device/ <- control/, calibration/ <- ui/, panel/, calibration/dialog/ <- app/ (and cli/)
 # with sim/ beside device/, display/ below cli/, files/ below sim/, history/ and cli/, including
 # nothing of ours, and history/ (the settings kept on the computer) below control/; the platform
-# backends in device/linux/ and device/windows/ are named only by the programs' start-up. Prints
+# backends in device/linux/ and device/windows/ are named only by the programs' start-up: by cli/,
+# and by app/'s own platform bodies (app/linux/, app/windows/), which include what app/ does and
+# their own platform's backend; ui/ and panel/ keep their platform bodies in linux/ and windows/
+# below them. Prints
 # every include that points the wrong way and fails if there is one.
 # Usage: scripts/check-includes.sh [source root]
 set -euo pipefail
@@ -29,7 +32,13 @@ declare -A allowed=(
   [calibration/dialog]="device calibration ui"
   [panel]="device control history calibration calibration/dialog ui"
   [cli]="device device/linux display display/linux control history sim files"
-  [app]="device device/linux control history calibration calibration/dialog ui panel sim"
+  [app]="device control history calibration calibration/dialog ui panel sim"
+  [app/linux]="app device device/linux control history calibration calibration/dialog ui panel sim"
+  [app/windows]="app device device/windows control history calibration calibration/dialog ui panel sim"
+  [ui/linux]="ui device"
+  [ui/windows]="ui device"
+  [panel/linux]="panel"
+  [panel/windows]="panel"
 )
 
 layer_of() {

@@ -4,7 +4,7 @@
 #   test     that, plus the test, sanitizer, fuzzing and formatting tools (scripts/test.sh, CI)
 #   package  that of run, plus the tools that build and check the .deb (scripts/package.sh, CI)
 #   windows  the Windows build with mingw-w64, its tests under wine64, and its zip
-#            (scripts/test-windows.sh, scripts/package-windows.sh, CI)
+#            (scripts/test-windows.sh, scripts/package-windows.sh, scripts/check-windows-gui.sh, CI)
 # Usage: scripts/deps.sh run|test|package|windows
 set -euo pipefail
 
@@ -55,6 +55,9 @@ windows=(
   wine64 googletest
   # Header-only, so the build machine's copies serve Windows too.
   nlohmann-json3-dev libcli11-dev
+  # The panel's sources compile for Windows against these Qt headers, syntax only
+  # (scripts/check-windows-gui.sh): Debian has no Qt for Windows to build it with.
+  qt6-base-dev
   # The end-to-end suite: the simulated controller as a FUSE node, in a umockdev testbed, and the
   # same commands on Linux to compare its frames with.
   build-essential pkg-config libudev-dev libsystemd-dev libfuse3-dev fuse3 umockdev libumockdev-dev

@@ -1,41 +1,30 @@
 #include "ui/ui_thread.h"
 
-#include <sys/eventfd.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
-#include <QSocketNotifier>
 #include <QThread>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 
+#include "ui/ui_thread_wake_up.h"
+
 namespace {
 
 class UiThreadCalls final : public QObject {
  public:
-  explicit UiThreadCalls(QObject* parent)
-      : QObject(parent),
-        wakeUp_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
-        notifier_(wakeUp_, QSocketNotifier::Read) {
-    connect(&notifier_, &QSocketNotifier::activated, this, [this] { RunPending(); });
-  }
-  ~UiThreadCalls() override { close(wakeUp_); }
+  explicit UiThreadCalls(QObject* parent) : QObject(parent), wakeUp_(*this, [this] { RunPending(); }) {}
 
   void Post(std::function<void()> call) {
     {
       std::lock_guard<std::mutex> guard(mutex_);
       pending_.push_back(std::move(call));
     }
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const ssize_t written = write(wakeUp_, &one, sizeof one);
+    wakeUp_.Signal();
   }
 
  private:
   void RunPending() {
-    std::uint64_t count = 0;
-    [[maybe_unused]] const ssize_t read = ::read(wakeUp_, &count, sizeof count);
     for (;;) {
       std::function<void()> call;
       {
@@ -49,10 +38,10 @@ class UiThreadCalls final : public QObject {
     }
   }
 
-  int wakeUp_;
-  QSocketNotifier notifier_;
   std::mutex mutex_;
   std::deque<std::function<void()>> pending_;
+  // Last, so that it goes first: no wake-up runs once the queue has gone.
+  UiThreadWakeUp wakeUp_;
 };
 
 std::atomic<UiThreadCalls*> g_calls{nullptr};

@@ -1,6 +1,7 @@
 // Calls from other threads, carried out on the UI thread, which alone may touch widgets. Qt's own
 // cross-thread calls hand their work over under locks that ThreadSanitizer cannot see into; this
-// hand-over uses a standard mutex and an eventfd, so the race detector sees every edge.
+// hand-over uses a standard mutex and, on Linux, an eventfd, so the race detector sees every edge
+// (ui_thread_wake_up.h).
 #pragma once
 
 #include <functional>

@@ -1,7 +1,7 @@
 // Another X11 client can destroy a window of ours outright (xdotool windowclose does), and Qt then
 // only sees it vanish: no close request comes. This watch turns that into a call, so that a window
 // whose work must not go on unseen can end it. Other window systems ask the program to close the
-// window instead, which comes as an ordinary close event.
+// window instead, which comes as an ordinary close event: on Windows the watch does nothing.
 #pragma once
 
 #include <QAbstractNativeEventFilter>

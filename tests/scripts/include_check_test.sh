@@ -5,7 +5,7 @@ set -euo pipefail
 checker="$1/scripts/check-includes.sh"
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
-mkdir -p "$tree"/{device/linux,device/windows,control,calibration/dialog,ui,panel,app}
+mkdir -p "$tree"/{device/linux,device/windows,control,calibration/dialog,ui/linux,ui/windows,panel,app/linux,app/windows}
 echo '#include "device/protocol.h"' >"$tree/control/settings.cpp"
 echo '#include "calibration/solver.h"' >"$tree/calibration/dialog/calibration_dlg.cpp"
 echo '#include "calibration/dialog/geometry.h"' >"$tree/panel/tactora_dlg.cpp"
@@ -26,4 +26,8 @@ fails_with device/windows/hid_class_backend.cpp device/linux/utf.h
 fails_with device/linux/hidraw_backend.cpp device/windows/win32_error.h
 fails_with control/settings.cpp device/windows/hid_class_backend.h
 fails_with panel/tactora_dlg.cpp device/linux/hotplug_monitor.h
+fails_with app/device_environment.cpp device/linux/hidraw_backend.h
+fails_with app/linux/system_environment.cpp device/windows/hotplug_monitor.h
+fails_with app/windows/system_environment.cpp device/linux/hotplug_monitor.h
+fails_with ui/windows/window_destroyed_watch.cpp panel/tactora_dlg.h
 echo "every wrong include was caught"
