@@ -29,7 +29,7 @@ std::optional<std::string> Variable(const std::string& name) {
 int main(int argc, char** argv) {
   DoctorSystem doctor;
   doctor.ruleNotApplied = RuleNotApplied;
-  doctor.desktopMatrices = DesktopMatricesOf;
+  doctor.desktopMatrices = [](const std::string& node) { return DesktopMatricesOf(node); };
   const CliEnvironment environment{std::cin,
                                    std::cout,
                                    std::cerr,
