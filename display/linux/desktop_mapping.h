@@ -58,7 +58,8 @@ struct PermanentLine {
 };
 
 // What makes a mapping onto `monitor` outlast the session, for the user to install: on X11 an
-// xorg.conf.d InputClass for the controller's USB ids with Option "TransformationMatrix" (the X
+// xorg.conf.d InputClass for the controller's USB ids (xorg.conf(5): MatchUSBID "vvvv:pppp") with
+// Option "TransformationMatrix" (the X
 // server applies it to the device whatever its driver). LIBINPUT_CALIBRATION_MATRIX does not fit
 // there: it calibrates in the device's own range, before any mapping, and would stack on the
 // controller's calibration.
