@@ -42,5 +42,6 @@ std::string MappingText(const DesktopView& view) {
     case MappedTo::Unknown:
       break;
   }
+  if (!view.mappedMonitorText.empty()) return view.mappedMonitorText;
   return m.source.empty() ? "not known" : "an unknown part of the desktop";
 }

@@ -15,7 +15,7 @@ struct DesktopView {
   std::vector<Monitor> monitors;  // empty when none answered
   TouchScreenMapping mapping;
   // The monitor a setting names when it names it otherwise than by the window system's name (GNOME
-  // names it by its EDID's vendor, product and serial): for messages.
+  // names it by its EDID's vendor, product and serial, or leaves the choice to itself): for messages.
   std::string mappedMonitorText;
   // The matrices that calibrate on top of the controller's calibration: libinput's own, and an X
   // transformation that scales or offsets within the monitor it places the screen on.

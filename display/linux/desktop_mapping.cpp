@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "display/linux/desktop_matrices.h"
+#include "display/linux/gnome_touchscreen.h"
 #include "display/linux/x11_input_matrices.h"
 #include "display/linux/x11_monitors.h"
 
@@ -29,10 +30,28 @@ std::string Number(double value) {
   return text;
 }
 
+// GNOME names the monitor by its EDID, not by the name the window system gives it: the mapping
+// names no monitor, the text says which. It turns the touches with the monitor by itself.
+void TakeGnomes(DesktopView& view, const std::vector<std::string>& output) {
+  view.mapping = {output.empty() ? MappedTo::Unknown : MappedTo::OneMonitor, "", 0, false, "GNOME"};
+  std::string edid;
+  for (const std::string& part : output)
+    if (!part.empty()) edid += (edid.empty() ? "" : " ") + part;
+  view.mappedMonitorText = output.empty() ? "the monitor GNOME chooses by itself" : "the monitor " + edid;
+}
+
 }  // namespace
 
-DesktopView ReadDesktopMappingOf(const std::vector<ControllerInput>& inputs, const std::optional<UsbIds>&) {
-  return ViewOf(X11Monitors(), DesktopMatricesOf(inputs));
+DesktopView ReadDesktopMappingOf(const std::vector<ControllerInput>& inputs,
+                                 const std::optional<UsbIds>& ids) {
+  DesktopView view = ViewOf(X11Monitors(), DesktopMatricesOf(inputs));
+  // An X server that has the controller's device is the one that maps it (GNOME's X11 session sets
+  // its matrix from the setting too); under Wayland the compositor's setting says.
+  if (!view.mapping.source.empty()) return view;
+  if (ids && CurrentDesktopIs("GNOME"))
+    if (const std::optional<std::vector<std::string>> output = GnomeTouchscreenOutput(*ids))
+      TakeGnomes(view, *output);
+  return view;
 }
 
 DesktopView ReadDesktopMapping(const std::string& hidrawNode) {

@@ -109,6 +109,9 @@ TEST(MappingText, SaysWhereTheTouchesGo) {
   view.mapping = {MappedTo::OneMonitor, "", 0, false, "GNOME"};
   view.mappedMonitorText = "the monitor GSM LG 0x01";
   EXPECT_EQ(MappingText(view), "the monitor GSM LG 0x01");
+  view.mapping = {MappedTo::Unknown, "", 0, false, "GNOME"};
+  view.mappedMonitorText = "the monitor GNOME chooses by itself";
+  EXPECT_EQ(MappingText(view), "the monitor GNOME chooses by itself");
 }
 
 }  // namespace
