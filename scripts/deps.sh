@@ -28,8 +28,9 @@ test=(
   xvfb xauth xdotool x11-utils imagemagick
   # Two RandR monitors that toolkits see as two screens: Xorg with the dummy driver, set up by xrandr.
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
-  # GNOME's touchscreen setting, read with gsettings from a private keyfile backend.
-  libglib2.0-bin gsettings-desktop-schemas
+  # GNOME's touchscreen setting, read with gsettings from a private keyfile backend; KWin's, asked
+  # with gdbus of a stand-in for KWin on a private session bus.
+  libglib2.0-bin gsettings-desktop-schemas python3-dbusmock dbus-daemon
   # A real window manager with a taskbar, for what only a window system shows: the panel's
   # default button, titles and box placement, and the calibration screen's full screen.
   icewm

@@ -6,6 +6,7 @@
 
 #include "display/linux/desktop_matrices.h"
 #include "display/linux/gnome_touchscreen.h"
+#include "display/linux/kde_input_device.h"
 #include "display/linux/x11_input_matrices.h"
 #include "display/linux/x11_monitors.h"
 
@@ -40,6 +41,12 @@ void TakeGnomes(DesktopView& view, const std::vector<std::string>& output) {
   view.mappedMonitorText = output.empty() ? "the monitor GNOME chooses by itself" : "the monitor " + edid;
 }
 
+// KWin names the output as the window system does; it turns the touches with it by itself.
+void TakeKdes(DesktopView& view, const std::string& output) {
+  view.mapping = {output.empty() ? MappedTo::Unknown : MappedTo::OneMonitor, output, 0, false, "KDE"};
+  if (output.empty()) view.mappedMonitorText = "the output KWin chooses by itself";
+}
+
 }  // namespace
 
 DesktopView ReadDesktopMappingOf(const std::vector<ControllerInput>& inputs,
@@ -51,6 +58,12 @@ DesktopView ReadDesktopMappingOf(const std::vector<ControllerInput>& inputs,
   if (ids && CurrentDesktopIs("GNOME"))
     if (const std::optional<std::vector<std::string>> output = GnomeTouchscreenOutput(*ids))
       TakeGnomes(view, *output);
+  if (view.mapping.source.empty() && CurrentDesktopIs("KDE"))
+    for (const ControllerInput& input : inputs)
+      if (const std::optional<std::string> output = KdeOutputName(input.node)) {
+        TakeKdes(view, *output);
+        break;
+      }
   return view;
 }
 

@@ -25,7 +25,8 @@
 
 // What the desktop does with the touches of the controller that `hidrawNode` belongs to: X11's
 // RandR monitors and the X input devices' matrices when a display can be reached, else GNOME's
-// touchscreen `output` setting under GNOME, else KDE's `outputName` under KDE; the mapping stays
+// touchscreen `output` setting under GNOME, else KWin's `outputName` of the controller's input
+// device under KDE (on the session bus); the mapping stays
 // Unknown when none of them says. Udev's LIBINPUT_CALIBRATION_MATRIX counts among the calibrations.
 DesktopView ReadDesktopMapping(const std::string& hidrawNode);
 // The same from the controller's input devices, as ControllerInputsOf finds them, and its USB ids.

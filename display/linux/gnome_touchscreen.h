@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "display/linux/libinput_calibration.h"
@@ -13,10 +12,6 @@
 // list when GNOME maps it by itself (all three empty); none when it cannot be read (no gsettings, no
 // schema). Read with `gsettings`, which reads whatever backend the session uses.
 std::optional<std::vector<std::string>> GnomeTouchscreenOutput(const UsbIds& ids);
-
-// The strings of a GVariant string array as gsettings prints it: ['a', "b's"] or @as []; none for
-// any other text.
-std::optional<std::vector<std::string>> ParseStringArray(std::string_view text);
 
 // Whether XDG_CURRENT_DESKTOP (a list separated by colons) names `desktop`.
 bool CurrentDesktopIs(const char* desktop);

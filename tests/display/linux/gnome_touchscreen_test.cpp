@@ -11,6 +11,7 @@
 
 #include "display/linux/command_output.h"
 #include "display/linux/desktop_mapping.h"
+#include "display/linux/gvariant_text.h"
 #include "tests/support/case_name.h"
 
 namespace {
