@@ -41,9 +41,9 @@ void TakeGnomes(DesktopView& view, const std::vector<std::string>& output) {
   view.mappedMonitorText = output.empty() ? "the monitor GNOME chooses by itself" : "the monitor " + edid;
 }
 
-// KWin names the output as the window system does; it turns the touches with it by itself.
+// KWin names the output as the window system does.
 void TakeKdes(DesktopView& view, const std::string& output) {
-  view.mapping = {output.empty() ? MappedTo::Unknown : MappedTo::OneMonitor, output, 0, false, "KDE"};
+  view.mapping = MappingOntoOutput(output, view.monitors, "KDE");
   if (output.empty()) view.mappedMonitorText = "the output KWin chooses by itself";
 }
 
