@@ -76,6 +76,15 @@ std::vector<DesktopMatrix> MapOntoMonitor(const std::vector<ControllerInput>& in
   return SetX11Matrix(inputs, TRANSFORMATION, Values(MatrixOnto(monitor, monitor.rotation, monitors)));
 }
 
+std::vector<std::pair<std::string, std::string>> MapOntoKdeOutput(const std::vector<ControllerInput>& inputs,
+                                                                  const std::string& output) {
+  std::vector<std::pair<std::string, std::string>> before;
+  for (const ControllerInput& input : inputs)
+    if (const std::optional<std::string> was = KdeOutputName(input.node))
+      if (SetKdeOutputName(input.node, output)) before.emplace_back(input.node, *was);
+  return before;
+}
+
 std::vector<DesktopMatrix> ResetDesktopCalibrations(const std::vector<ControllerInput>& inputs,
                                                     const DesktopView& view) {
   std::vector<DesktopMatrix> changed;
