@@ -21,7 +21,7 @@ std::vector<double> Values(const std::array<double, 9>& matrix) { return {matrix
 // What a calibrating matrix goes back to for a run without it.
 std::vector<double> Plain(const DesktopMatrix& matrix, const DesktopView& view) {
   if (matrix.property != TRANSFORMATION) return IDENTITY;
-  TouchScreenMapping placement = MappingOfMatrix(matrix.values, view.monitors);
+  const TouchScreenMapping placement = MappingOfMatrix(matrix.values, view.monitors);
   return Values(MatrixOf(placement, view.monitors));
 }
 
