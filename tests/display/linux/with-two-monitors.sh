@@ -17,6 +17,11 @@ lock=/tmp/.X${display#:}-lock
 # run that holds the display.
 for argument in "$@"; do [ "$argument" != --gtest_list_tests ] || exec "$@"; done
 
+# CTest's resource lock keeps this display to one test of one run; another run at the same time
+# (a second build tree) would start its server on the same display and talk to the wrong one.
+exec 9>"/tmp/.tactora-two-monitors-${display#:}.lock"
+flock 9
+
 server=""
 # The server's process, from its lock file: start.sh leaves it running when it gives up.
 server_of_lock() { [ -f "$lock" ] && tr -d ' \n' <"$lock" || true; }
