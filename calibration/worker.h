@@ -59,5 +59,7 @@ extern const char* const OPERATION_FAILED_MESSAGE;
 extern const char* const OUT_OF_RANGE_MESSAGE;
 
 // The thread procedure: CALIBRATION_WORKER_REJECTED when the solve was rejected,
-// CALIBRATION_WORKER_FINISHED otherwise. `swapXY` is the panel's swap setting as the run started.
-int CalibrationWorker(CalibrationDialogHost& dialog, CalibrationPanel& panel, bool swapXY);
+// CALIBRATION_WORKER_FINISHED otherwise. `swapXY` is the panel's swap setting as the run started;
+// `panelTurn` the turn the desktop gives the controller's output with its monitor (panel_turn.h),
+// by which the targets are turned back before the solve.
+int CalibrationWorker(CalibrationDialogHost& dialog, CalibrationPanel& panel, bool swapXY, int panelTurn = 0);
