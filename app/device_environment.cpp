@@ -4,6 +4,8 @@
 #include <QSocketNotifier>
 #include <atomic>
 
+#include "app/demo_desktop.h"
+#include "calibration/dialog/screen_chooser.h"
 #include "device/linux/hidraw_backend.h"
 #include "device/linux/hotplug_monitor.h"
 #include "panel/control_ids.h"
@@ -14,8 +16,8 @@ namespace {
 
 class DemoEnvironment final : public DeviceEnvironment {
  public:
-  explicit DemoEnvironment(std::unique_ptr<DemoDevices> devices)
-      : devices_(std::move(devices)), controller_(devices_->controller()) {}
+  DemoEnvironment(std::unique_ptr<DemoDevices> devices, std::optional<TouchScreenMapping> mapping)
+      : devices_(std::move(devices)), controller_(devices_->controller()), mapping_(std::move(mapping)) {}
 
   HidBackend& backend() override { return devices_->backend(); }
 
@@ -24,15 +26,30 @@ class DemoEnvironment final : public DeviceEnvironment {
     return true;
   }
 
-  CCalibrationDlg::FingerHandler calibrationFinger() override {
-    const auto move = [controller = controller_](std::optional<std::pair<double, double>> at) {
-      if (at)
-        controller->PlaceFinger(at->first, at->second);
-      else
-        controller->LiftFinger();
+  DesktopView Read() override {
+    std::vector<Monitor> monitors = MonitorsOfScreens();
+    TouchScreenMapping mapping = DemoMappingOver(mapping_, monitors);
+    return {std::move(monitors), std::move(mapping)};
+  }
+
+  // As `xinput map-to-output` does: onto the monitor, turned as the monitor is.
+  bool MapTo(const Monitor& monitor) override {
+    mapping_ = TouchScreenMapping{MappedTo::OneMonitor, monitor.name, monitor.rotation, false, "demo"};
+    return true;
+  }
+
+  // The demo's desktop never calibrates on top, so there is never anything to reset.
+  bool ResetCalibrationOnTop() override { return true; }
+
+  CCalibrationDlg::FingerHandler FingerOn(const Monitor& touch) override {
+    const auto move = [controller = controller_, touch](std::optional<std::pair<double, double>> at) {
+      if (!at) return controller->LiftFinger();
+      const Fractions onPanel = DemoFingerOnPanel(touch, *at);
+      controller->PlaceFinger(onPanel.first, onPanel.second);
     };
-    const auto landing = [controller = controller_](std::pair<double, double> at) {
-      return controller->WhereTouchLands(at.first, at.second);
+    // The desktop as it is when the run starts.
+    const auto landing = [controller = controller_, desktop = Read(), touch](std::pair<double, double> at) {
+      return DemoPressLanding(*controller, desktop, touch, at);
     };
     return {move, landing};
   }
@@ -71,6 +88,7 @@ class DemoEnvironment final : public DeviceEnvironment {
 
   std::unique_ptr<DemoDevices> devices_;
   std::shared_ptr<SimController> controller_;
+  std::optional<TouchScreenMapping> mapping_;
   std::atomic<bool> registered_{false};
 };
 
@@ -86,6 +104,12 @@ class SystemEnvironment final : public DeviceEnvironment {
     monitor_.SetRegistered(true);
     return true;
   }
+
+  // What the desktop does with the touches is not read yet: nothing is known, so nothing is asked.
+  DesktopView Read() override { return {MonitorsOfScreens(), {}}; }
+  bool MapTo(const Monitor&) override { return false; }
+  bool ResetCalibrationOnTop() override { return false; }
+  CCalibrationDlg::FingerHandler FingerOn(const Monitor&) override { return {}; }
 
   void Attach(CTactoraDlg& panel) override {
     if (!monitor_.Start()) return;
@@ -104,8 +128,9 @@ class SystemEnvironment final : public DeviceEnvironment {
 
 }  // namespace
 
-std::unique_ptr<DeviceEnvironment> MakeDemoEnvironment(std::unique_ptr<DemoDevices> devices) {
-  return std::make_unique<DemoEnvironment>(std::move(devices));
+std::unique_ptr<DeviceEnvironment> MakeDemoEnvironment(std::unique_ptr<DemoDevices> devices,
+                                                       std::optional<TouchScreenMapping> mapping) {
+  return std::make_unique<DemoEnvironment>(std::move(devices), std::move(mapping));
 }
 
 std::unique_ptr<DeviceEnvironment> MakeSystemEnvironment() { return std::make_unique<SystemEnvironment>(); }

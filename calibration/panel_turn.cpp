@@ -42,12 +42,9 @@ std::pair<double, double> PanelPointOf(std::pair<double, double> shown, int rota
 
 std::array<RawPoint, CALIBRATION_TARGETS> TargetsInPanelOrder(
     const std::array<RawPoint, CALIBRATION_TARGETS>& shown, int rotation) {
-  return InPanelOrder(shown, rotation);
-}
-
-std::array<RawDeviation, CALIBRATION_TARGETS> TargetsInPanelOrder(
-    const std::array<RawDeviation, CALIBRATION_TARGETS>& shown, int rotation) {
-  return InPanelOrder(shown, rotation);
+  std::array<RawPoint, CALIBRATION_TARGETS> panel{};
+  for (std::size_t k = 0; k < shown.size(); ++k) panel[PanelCorner(k, rotation)] = shown[k];
+  return panel;
 }
 
 ScreenLayout LayoutOnPanel(const ScreenLayout& shown, int rotation) {
@@ -57,8 +54,7 @@ ScreenLayout LayoutOnPanel(const ScreenLayout& shown, int rotation) {
     const auto [x, y] = PanelPointOf({point.x / shown.width, point.y / shown.height}, rotation);
     return PixelPoint{x * panel.width, y * panel.height};
   };
-  for (std::size_t k = 0; k < shown.targets.size(); ++k)
-    panel.targets[PanelCorner(k, rotation)] = onPanel(shown.targets[k]);
+  for (std::size_t k = 0; k < shown.targets.size(); ++k) panel.targets[k] = onPanel(shown.targets[k]);
   panel.centre = onPanel(shown.centre);
   return panel;
 }

@@ -23,9 +23,8 @@ std::pair<double, double> PanelPointOf(std::pair<double, double> shown, int rota
 // the order of the panel's own corners (clockwise from its top left), which the solver expects.
 std::array<RawPoint, CALIBRATION_TARGETS> TargetsInPanelOrder(
     const std::array<RawPoint, CALIBRATION_TARGETS>& shown, int rotation);
-std::array<RawDeviation, CALIBRATION_TARGETS> TargetsInPanelOrder(
-    const std::array<RawDeviation, CALIBRATION_TARGETS>& shown, int rotation);
 
 // The screen as the panel sees it: its size turned, the targets and the centre in the panel's
-// pixels and corner order, so that a check of the panel's readings measures them there.
+// pixels. Each target keeps its number, so that a check of the readings as they were taken
+// measures them where the controller puts them and names the targets the user saw.
 ScreenLayout LayoutOnPanel(const ScreenLayout& shown, int rotation);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that includes point one way through the layers:
 #   device/ <- control/, calibration/ <- ui/, panel/, calibration/dialog/ <- app/ (and cli/)
-# with sim/ beside device/, display/ below cli/, files/ below sim/, history/ and cli/, including
+# with sim/ beside device/, display/ below calibration/dialog/, panel/, app/ and cli/, files/ below sim/, history/ and cli/, including
 # nothing of ours, and history/ (the settings kept on the computer) below control/; the platform
 # backends in device/linux/ and device/windows/ are named only by the programs' start-up. Prints
 # every include that points the wrong way and fails if there is one.
@@ -26,10 +26,10 @@ declare -A allowed=(
   [control]="device history"
   [calibration]="device"
   [ui]="device"
-  [calibration/dialog]="device calibration ui"
-  [panel]="device control history calibration calibration/dialog ui"
+  [calibration/dialog]="device display calibration ui"
+  [panel]="device display control history calibration calibration/dialog ui"
   [cli]="device device/linux display display/linux control history sim files"
-  [app]="device device/linux control history calibration calibration/dialog ui panel sim"
+  [app]="device device/linux display control history calibration calibration/dialog ui panel sim"
 )
 
 layer_of() {

@@ -13,6 +13,7 @@
 #include "calibration/calibration_ids.h"
 #include "calibration/calibration_state.h"
 #include "calibration/dialog/calibration_screen.h"
+#include "calibration/panel_turn.h"
 #include "ui/message_box.h"
 #include "ui/ui_thread.h"
 #include "ui/window_destroyed_watch.h"
@@ -149,10 +150,11 @@ void CCalibrationDlg::ReadCalibrationBeforeRun() {
 void CCalibrationDlg::MakeFullScreen() {
   // A window the size of the screen stays below the window manager's panels, and under Wayland a
   // client cannot place its window at all: only the window system's full-screen state covers the
-  // whole screen. It fills the screen the window is on, so the window goes to the primary one first.
-  QScreen* primary = QGuiApplication::primaryScreen();
-  setScreen(primary);
-  setGeometry(primary->geometry());
+  // whole screen. It fills the screen the window is on, so the window goes to the touch screen's
+  // monitor first.
+  QScreen* shown = m_touchScreen ? m_touchScreen.data() : QGuiApplication::primaryScreen();
+  setScreen(shown);
+  setGeometry(shown->geometry());
   setWindowState(windowState() | Qt::WindowFullScreen);
 }
 
@@ -194,7 +196,7 @@ void CCalibrationDlg::StartWorker() {
   const bool swapXY = m_panel.swapXY();
   m_runSwapXY = swapXY;
   m_pWorkerThread = std::thread([this, swapXY, lifetime = std::weak_ptr<const void>(m_lifetime)] {
-    CalibrationWorker(*this, m_panel, swapXY);
+    CalibrationWorker(*this, m_panel, swapXY, m_panelTurn);
     PostToUiThread(lifetime, [this] { OnWorkerEnded(); });
   });
 }
@@ -230,7 +232,9 @@ ScreenLayout CCalibrationDlg::Layout() const {
 // before it raised the flag, and writes neither again.
 void CCalibrationDlg::CheckAppliedResult() {
   if (m_check || g_nCalibrationState != CALIBRATION_FINAL_STATE || !g_bResultApplied) return;
-  m_check = CheckCalibration({g_ptTargetRaw, g_targetDeviation, g_newCalibration, m_runSwapXY}, Layout());
+  // The result puts touches in the panel's own orientation; the fit is measured there too.
+  m_check = CheckCalibration({g_ptTargetRaw, g_targetDeviation, g_newCalibration, m_runSwapXY},
+                             LayoutOnPanel(Layout(), m_panelTurn));
 }
 
 // A press at the save question reaches the window system through the applied result and the

@@ -87,7 +87,7 @@ TEST_P(PanelTurn, TurnedBackReadingsSolveToThePanelsOwnOrientation) {
     EXPECT_NEAR(out.down / OUTPUT_SPACE, onPanel.second, 0.002);
   }
   CalibrationRun run;
-  run.averaged = TargetsInPanelOrder(readings, rotation);
+  run.averaged = readings;
   run.applied = {x, y};
   EXPECT_LT(CheckCalibration(run, LayoutOnPanel(shown, rotation)).largestErrorPx, 2.0);
 }
