@@ -28,6 +28,8 @@ struct Request {
   bool quiet = false;
   std::string serial;      // empty: not chosen by serial number
   std::string devicePath;  // empty: not chosen by node
+  std::string screen;
+  std::string demoMapping;  // empty: the primary monitor
   Command command;
   // `help` was asked for, perhaps with a command's name; no controller is needed.
   bool help = false;
@@ -39,6 +41,12 @@ ControllerChoice ChoiceOf(const Request& request) {
   if (!request.serial.empty()) choice.serial = request.serial;
   if (!request.devicePath.empty()) choice.devicePath = request.devicePath;
   return choice;
+}
+
+DesktopChoice DesktopOf(const Request& request) {
+  DesktopChoice desktop{request.screen, {}};
+  if (!request.demoMapping.empty()) desktop.demoMapping = ParseDemoMapping(request.demoMapping);
+  return desktop;
 }
 
 std::uint8_t TouchModeNamed(const std::string& name) {
@@ -122,6 +130,17 @@ class Grammar {
     app_.add_option("--device", request_.devicePath, "Use the controller at this hidraw node")
         ->option_text("/dev/hidrawN")
         ->check(NotEmpty());
+    app_.add_option("--screen", request_.screen,
+                    "The touch screen's monitor, as the window system names it; without it, the monitor the "
+                    "desktop maps the controller to")
+        ->option_text("NAME")
+        ->check(NotEmpty());
+    app_.add_option("--demo-mapping", request_.demoMapping,
+                    "As --demo, with the desktop mapping the simulated touch screen to the monitor NAME "
+                    "('desktop': all of them), turned by ROTATION degrees (0, 90, 180 or 270); default: the "
+                    "primary monitor, 0")
+        ->option_text("NAME[:ROTATION]")
+        ->check(DemoMapping());
   }
 
   void AddList() {
@@ -273,6 +292,17 @@ class Grammar {
     });
   }
 
+  static CLI::Validator DemoMapping() {
+    return CLI::Validator(
+        [](const std::string& value) -> std::string {
+          if (ParseDemoMapping(value)) return "";
+          return "takes a monitor's name or 'desktop', optionally followed by ':' and a rotation of 0, 90, "
+                 "180 "
+                 "or 270";
+        },
+        "", "NAME[:ROTATION]");
+  }
+
   static CLI::Validator NotEmpty() {
     return CLI::Validator([](const std::string& value) { return value.empty() ? "must not be empty" : ""; },
                           "", "not empty");
@@ -338,7 +368,7 @@ std::optional<int> KeepDemoState(const CliEnvironment& environment, DemoDevices&
 int Run(const Request& request, const CliEnvironment& environment) {
   bool stateLost = false;
   Controllers controllers;
-  if (request.demo || !request.demoState.empty())
+  if (request.demo || !request.demoState.empty() || !request.demoMapping.empty())
     controllers.demo = std::make_unique<DemoDevices>(environment.clock);
   else
     controllers.system = environment.systemBackend();
@@ -361,7 +391,7 @@ int Run(const Request& request, const CliEnvironment& environment) {
   const int status = request.command(
       {services, traced ? *traced : controllers.backend(), environment.in, environment.out, environment.err,
        ChoiceOf(request), controllers.demo ? AccessInspector() : environment.inspectAccess, request.quiet,
-       environment.recordApply, &doctor, SettingHistory(environment.historyFolder)});
+       environment.recordApply, &doctor, SettingHistory(environment.historyFolder), DesktopOf(request)});
   return status == EX_OK && stateLost ? EX_IOERR : status;
 }
 

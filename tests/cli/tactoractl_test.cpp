@@ -268,7 +268,11 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"BackupWithoutFile", {"backup"}},
                     UsageCase{"DemoStateWithoutFile", {"info", "--demo-state"}},
                     // Taken as "no demo", it would change the real controller.
-                    UsageCase{"EmptyDemoState", {"--demo-state", "", "set", "swap", "on"}}),
+                    UsageCase{"EmptyDemoState", {"--demo-state", "", "set", "swap", "on"}},
+                    UsageCase{"DemoMappingWithoutName", {"--demo-mapping", ":90", "info"}},
+                    UsageCase{"DemoMappingTurnedByAnOddAngle", {"--demo-mapping", "HDMI-1:45", "info"}},
+                    UsageCase{"DemoMappingTurnNotANumber", {"--demo-mapping", "desktop:left", "info"}},
+                    UsageCase{"EmptyScreen", {"--screen", "", "info"}}),
     CaseName());
 
 TEST_F(Tactoractl, HelpAndVersionPrintAndSucceedWithoutAController) {
@@ -278,7 +282,7 @@ TEST_F(Tactoractl, HelpAndVersionPrintAndSucceedWithoutAController) {
 
   ASSERT_EQ(Run({"--help"}), EX_OK);
   for (const char* word : {"list", "info", "set", "reset", "backup", "restore", "--demo", "--demo-state",
-                           "--trace", "--serial", "--device", "--version"})
+                           "--demo-mapping", "--screen", "--trace", "--serial", "--device", "--version"})
     EXPECT_NE(out().find(word), std::string::npos) << word;
   ASSERT_EQ(Run({"set", "--help"}), EX_OK);
   for (const char* word : {"touch-mode", "right-click", "delay", "mirror-x", "mirror-y", "swap"})
@@ -783,6 +787,17 @@ TEST_F(Demo, UsesTheDemoControllerNotTheMachines) {
   controller->Unplug();
   ASSERT_EQ(Run({"--demo", "info"}), EX_OK) << err();
   EXPECT_NE(out().find("Right click:    on, delay 30"), std::string::npos) << out();
+}
+
+TEST_F(Demo, ADemoMappingRunsTheDemoControllerAndABadOneSaysWhatItTakes) {
+  controller->Unplug();
+  ASSERT_EQ(Run({"--demo-mapping", "RIGHT:270", "info"}), EX_OK) << err();
+  EXPECT_NE(out().find("Right click:    on, delay 30"), std::string::npos) << out();
+
+  EXPECT_EQ(Run({"--demo-mapping", "RIGHT:45", "info"}), EX_USAGE);
+  EXPECT_NE(err().find("--demo-mapping"), std::string::npos) << err();
+  EXPECT_NE(err().find("'desktop'"), std::string::npos) << err();
+  EXPECT_NE(err().find("0, 90, 180 or 270"), std::string::npos) << err();
 }
 
 TEST_F(Demo, AStateFileKeepsWhatWasSavedForTheNextRun) {
