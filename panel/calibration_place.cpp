@@ -28,7 +28,7 @@ std::optional<CalibrationPlace> CTactoraDlg::PlaceCalibration() {
   const std::optional<std::string> known = TouchMonitorOf(desktop, m_touchScreenChoice);
   QScreen* screen = known ? ScreenNamed(*known) : nullptr;
   if (!screen)
-    screen = desktop.monitors.size() > 1 ? ChooseScreenByTouch() : QGuiApplication::primaryScreen();
+    screen = desktop.monitors.size() > 1 ? ChooseScreenByTouch(this) : QGuiApplication::primaryScreen();
   if (!screen) return std::nullopt;
   const Monitor* touch = FindMonitor(desktop, screen->name().toStdString());
   if (!touch) return CalibrationPlace{screen, 0, {}};

@@ -241,6 +241,8 @@ void CCalibrationDlg::CheckAppliedResult() {
 // desktop's mapping, as an ordinary press: it is drawn where it landed, with the target nearest to
 // it and its distance; on the centre target it gives the check's figure.
 void CCalibrationDlg::MarkPress(QPointF at) {
+  // A press may come between the result's arrival and the repaint it asks for.
+  CheckAppliedResult();
   if (!m_check || m_exitStarted || m_closing || width() <= 0 || height() <= 0) return;
   std::pair<double, double> lands{at.x() / width(), at.y() / height()};
   if (m_finger.landing) lands = m_finger.landing(lands);
@@ -251,6 +253,12 @@ void CCalibrationDlg::MarkPress(QPointF at) {
   m_markers.push_back({{static_cast<int>(std::lround(pixel.x)), static_cast<int>(std::lround(pixel.y))},
                        nearest.target + 1,
                        static_cast<int>(std::lround(nearest.distancePx))});
+  // For the technician's records, as the marker shows it.
+  qInfo().noquote() << QStringLiteral("Check press landed at (%1, %2), %3 px from target %4")
+                           .arg(m_markers.back().at.x)
+                           .arg(m_markers.back().at.y)
+                           .arg(m_markers.back().distancePx)
+                           .arg(m_markers.back().target);
   if (const std::optional<CentreCheck> centre = CheckCentrePress(pixel, layout)) m_centreCheck = centre;
   update();
 }

@@ -31,11 +31,12 @@ int RotationOf(const QScreen& screen) {
 
 class TouchThisScreen final : public QWidget {
  public:
-  TouchThisScreen(QScreen* screen, std::function<void(QScreen*)> chosen)
-      : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+  TouchThisScreen(QWidget* owner, QScreen* screen, std::function<void(QScreen*)> chosen)
+      : QWidget(owner, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
         chosen_(std::move(chosen)) {
     setObjectName(QString::fromUtf8(TOUCH_THIS_SCREEN_WINDOW));
-    setWindowTitle(QStringLiteral("Tactora Calibration"));
+    // Not the calibration's own title: nothing may take this window for the calibration screen.
+    setWindowTitle(QStringLiteral("Tactora: Touch this screen"));
     setAttribute(Qt::WA_DeleteOnClose);
     // Placed on its screen first: the full-screen state fills the screen the window is on.
     setScreen(screen);
@@ -80,7 +81,7 @@ QScreen* ScreenNamed(const std::string& name) {
   return nullptr;
 }
 
-QScreen* ChooseScreenByTouch() {
+QScreen* ChooseScreenByTouch(QWidget* owner) {
   QEventLoop loop;
   QPointer<QScreen> chosen;
   std::vector<QPointer<TouchThisScreen>> windows;
@@ -89,7 +90,7 @@ QScreen* ChooseScreenByTouch() {
     loop.quit();
   };
   for (QScreen* screen : QGuiApplication::screens()) {
-    windows.emplace_back(new TouchThisScreen(screen, choose));
+    windows.emplace_back(new TouchThisScreen(owner, screen, choose));
     windows.back()->show();
   }
   // A monitor unplugged meanwhile takes its window with it; with none left nothing can be pressed.
