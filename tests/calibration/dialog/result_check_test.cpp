@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "calibration/calibration_state.h"
+#include "calibration/panel_turn.h"
+#include "calibration/worker.h"
 #include "tests/calibration/dialog/dialog_fixture.h"
 
 namespace {
@@ -187,6 +189,55 @@ TEST_F(ResultCheck, KeepsTheLastFourPresses) {
                      dialog_->OnExitCalibration();
                    }});
   Run(steps);
+}
+
+// A panel mounted turned, on a monitor the desktop turns the touches with: the finger on each
+// shown target is on another corner of the panel. Turned back before the solve, the readings give
+// a calibration in the panel's own orientation, which the fit measures there; not turned back, a
+// quarter turn is one the solve cannot take up without the swap setting.
+TEST_F(ResultCheck, TargetsOnAMonitorTurnedWithItsTouchesAreTurnedBackBeforeTheSolve) {
+  constexpr int TURN = 90;
+  dialog_->SetPanelTurn(TURN);
+  std::vector<DriverStep> steps;
+  for (int k = 0; k < CALIBRATION_TARGETS; ++k) {
+    steps.push_back({[k] { return g_nCalibrationState == k * STATES_PER_TARGET + AWAITING_TOUCH; },
+                     [this, k] {
+                       const auto onPanel = PanelPointOf(Fraction(k), TURN);
+                       controller().PlaceFinger(onPanel.first, onPanel.second);
+                     }});
+    steps.push_back({[k] { return g_nCalibrationState == k * STATES_PER_TARGET + AWAITING_RELEASE; },
+                     [this] { controller().LiftFinger(); }});
+  }
+  steps.push_back({[this] { return g_nCalibrationState == CALIBRATION_FINAL_STATE && SaveEnabled(*dialog_); },
+                   [this] {
+                     ASSERT_TRUE(dialog_->resultCheck());
+                     EXPECT_LT(dialog_->resultCheck()->largestErrorPx, 2.0);
+                     // A touch on the shown centre of the top edge comes out where that point
+                     // is on the panel: the middle of its left edge.
+                     const auto onPanel = PanelPointOf({0.5, 0.1}, TURN);
+                     const auto out = controller().WhereTouchLands(onPanel.first, onPanel.second);
+                     EXPECT_NEAR(out.first, onPanel.first, 0.01);
+                     EXPECT_NEAR(out.second, onPanel.second, 0.01);
+                     QTest::keyClick(dialog_.get(), Qt::Key_Escape);
+                   }});
+  Run(std::move(steps));
+  EXPECT_TRUE(recorder_.messages().empty());
+}
+
+TEST_F(ResultCheck, AQuarterTurnLeftToTheSolveFailsWithoutTheSwapSetting) {
+  std::vector<DriverStep> steps;
+  for (int k = 0; k < CALIBRATION_TARGETS; ++k) {
+    steps.push_back({[k] { return g_nCalibrationState == k * STATES_PER_TARGET + AWAITING_TOUCH; },
+                     [this, k] {
+                       const auto onPanel = PanelPointOf(Fraction(k), 90);
+                       controller().PlaceFinger(onPanel.first, onPanel.second);
+                     }});
+    steps.push_back({[k] { return g_nCalibrationState == k * STATES_PER_TARGET + AWAITING_RELEASE; },
+                     [this] { controller().LiftFinger(); }});
+  }
+  Run(std::move(steps));
+  ASSERT_EQ(recorder_.messages().size(), 1u);
+  EXPECT_EQ(recorder_.messages()[0].text, OPERATION_FAILED_MESSAGE);
 }
 
 }  // namespace
