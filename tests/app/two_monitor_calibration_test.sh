@@ -9,6 +9,8 @@
 #   desktop   --demo-mapping desktop: "Touch this screen" is touched on RIGHT, the warning that the
 #             touches span the whole desktop appears, and its fix is accepted
 # Every wait is for something to show on the screen or in the program's output, never a fixed time.
+# With TACTORA_TEST_SHOTS set to a folder, the screen is captured there: the warning (desktop case),
+# the first target, and the check presses at the save question.
 set -euo pipefail
 case_name=$1 display=$2 tactora=$3 tactoractl=$4
 left_w=1920 left_h=1080 right_x=1920 right_w=1280 right_h=1024
@@ -53,6 +55,7 @@ xdotool mousemove $((left_w + 10)) 10
 [ "$(xdotool getmouselocation | sed 's/^x:\([0-9]*\).*/\1/')" -eq $((left_w + 10)) ] || fail "the pointer cannot reach RIGHT"
 start_window_manager
 
+shot() { [ -z "${TACTORA_TEST_SHOTS:-}" ] || import -window root "$TACTORA_TEST_SHOTS/$1.png"; }
 # Waits up to a minute for a condition, checking Tactora is still there.
 until_true() {
   local what=$1; shift
@@ -91,6 +94,7 @@ if [ "$case_name" = desktop ]; then
   until_true '"Touch this screen" on RIGHT' window_on_right '^Tactora: Touch this screen$' >/dev/null
   xdotool mousemove $((right_x + right_w / 2)) $((right_h / 2)) click 1
   box=$(window '^Tactora$')
+  shot calibration-two-monitors-warning
   xdotool windowactivate --sync "$box" key y
 fi
 
@@ -109,6 +113,7 @@ for target in "${targets[@]}"; do
   read -r tx ty <<<"$target"
   sx=$((right_x + tx)) probe_x=$((right_x + tx + 3)) probe_y=$((ty + 3))
   until_true "target at $tx,$ty awaiting a touch" colour_is "$probe_x" "$probe_y" "$blue"
+  [ "$target" = "${targets[0]}" ] && shot "calibration-two-monitors-$case_name"
   xdotool mousemove "$sx" "$ty" mousedown 1
   until_true "target at $tx,$ty taken" colour_is "$probe_x" "$probe_y" "$green"
   xdotool mouseup 1
@@ -125,6 +130,7 @@ for target in "${targets[@]}"; do
   pressed() { [ "$(grep -c '^Check press landed' "$work/log")" -ge "$presses" ]; }
   until_true "the check press at $tx,$ty" pressed
 done
+shot "calibration-two-monitors-check-$case_name"
 python3 - "$work/log" "${targets[@]}" <<'PY' || fail "a check press landed more than 2 px from its target"
 import re, sys
 lines = [l for l in open(sys.argv[1]) if l.startswith("Check press landed")]

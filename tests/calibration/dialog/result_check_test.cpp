@@ -106,8 +106,14 @@ TEST_F(ResultCheck, InDemoModePressesLandOnTheTargetsOnceCalibrated) {
     EXPECT_LE(markers[k].distancePx, 2);
     EXPECT_EQ(markers[k].target, k + 1);
   }
-  ASSERT_EQ(g_logged.size(), 1u);
-  EXPECT_EQ(g_logged[0].rfind("calibration check: fit to the run's own readings ", 0), 0u) << g_logged[0];
+  // Each press as its marker shows it, then the check as the calibration closes.
+  ASSERT_EQ(g_logged.size(), 5u);
+  for (int k = 0; k < CALIBRATION_TARGETS; ++k)
+    EXPECT_EQ(g_logged[k], "Check press landed at (" + std::to_string(markers[k].at.x) + ", " +
+                               std::to_string(markers[k].at.y) + "), " +
+                               std::to_string(markers[k].distancePx) + " px from target " +
+                               std::to_string(k + 1));
+  EXPECT_EQ(g_logged[4].rfind("calibration check: fit to the run's own readings ", 0), 0u) << g_logged[4];
 }
 
 // The marker follows the controller's calibration, not the mouse: with the applied X offset moved
