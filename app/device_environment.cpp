@@ -29,7 +29,11 @@ class DemoEnvironment final : public DeviceEnvironment {
   DesktopView Read() override {
     std::vector<Monitor> monitors = MonitorsOfScreens();
     TouchScreenMapping mapping = DemoMappingOver(mapping_, monitors);
-    return {std::move(monitors), std::move(mapping)};
+    DesktopView desktop;
+    desktop.displayReached = true;
+    desktop.monitors = std::move(monitors);
+    desktop.mapping = std::move(mapping);
+    return desktop;
   }
 
   // As `xinput map-to-output` does: onto the monitor, turned as the monitor is.
@@ -106,7 +110,12 @@ class SystemEnvironment final : public DeviceEnvironment {
   }
 
   // What the desktop does with the touches is not read yet: nothing is known, so nothing is asked.
-  DesktopView Read() override { return {MonitorsOfScreens(), {}}; }
+  DesktopView Read() override {
+    DesktopView desktop;
+    desktop.displayReached = true;
+    desktop.monitors = MonitorsOfScreens();
+    return desktop;
+  }
   bool MapTo(const Monitor&) override { return false; }
   bool ResetCalibrationOnTop() override { return false; }
   CCalibrationDlg::FingerHandler FingerOn(const Monitor&) override { return {}; }

@@ -60,9 +60,19 @@ std::string MappingNotChangedMessage(const Monitor& touch) {
          ". The calibration goes on; before you save, the check shows where your touches land.";
 }
 
+// What holds the desktop's calibration: the matrices' properties where they were read, else where
+// the mapping came from.
+std::string CalibrationHolders(const DesktopView& desktop) {
+  std::string holders;
+  for (const DesktopMatrix& matrix : desktop.calibrations)
+    holders += (holders.empty() ? "" : ", ") + matrix.property;
+  return holders.empty() ? desktop.mapping.source : holders;
+}
+
 std::optional<std::string> CalibrationOnTopQuestion(const DesktopView& desktop) {
-  if (!desktop.mapping.calibratesWithin) return std::nullopt;
-  const std::string where = desktop.mapping.source.empty() ? "" : " (" + desktop.mapping.source + ")";
+  if (!desktop.mapping.calibratesWithin && desktop.calibrations.empty()) return std::nullopt;
+  const std::string holders = CalibrationHolders(desktop);
+  const std::string where = holders.empty() ? "" : " (" + holders + ")";
   return "The desktop applies a calibration of its own" + where +
          " on top of the controller's. A new calibration would add to it, and touches would drift further."
          "\n\nReset the desktop's calibration for this calibration?";

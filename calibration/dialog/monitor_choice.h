@@ -7,13 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "display/touch_screen_mapping.h"
-
-// What the calibration learns of the desktop before a run.
-struct DesktopView {
-  std::vector<Monitor> monitors;
-  TouchScreenMapping mapping;
-};
+#include "display/desktop_view.h"
 
 const Monitor* FindMonitor(const DesktopView& desktop, const std::string& name);
 
@@ -37,7 +31,8 @@ std::optional<std::string> MappingQuestion(const DesktopView& desktop, const Mon
 // When mapping onto `touch` did not work.
 std::string MappingNotChangedMessage(const Monitor& touch);
 
-// The desktop calibrates the touches on top of the controller: the question that offers to reset
-// that calibration, so that the two never stack. None when it does not.
+// The desktop calibrates the touches on top of the controller (a matrix among its calibrations, or
+// a mapping that calibrates within its monitor): the question that offers to reset that
+// calibration, so that the two never stack. None when it does not.
 std::optional<std::string> CalibrationOnTopQuestion(const DesktopView& desktop);
 std::string CalibrationOnTopKeptMessage();

@@ -101,7 +101,9 @@ TEST_P(DemoPress, LandsWhereTheDesktopPutsThePanelsOutput) {
   const PressCase& c = GetParam();
   const auto controller = std::make_shared<SimController>();
   CalibrateForThePanel(*controller);
-  const DesktopView desktop{c.monitors, DemoMappingOver(ParseDemoMapping(c.mapping), c.monitors)};
+  DesktopView desktop;
+  desktop.monitors = c.monitors;
+  desktop.mapping = DemoMappingOver(ParseDemoMapping(c.mapping), c.monitors);
   const Fractions lands = DemoPressLanding(*controller, desktop, c.touch, c.press);
   // The controller's integer calibration is exact to a few output units in 32768.
   EXPECT_NEAR(lands.first, c.lands.first, 0.002);

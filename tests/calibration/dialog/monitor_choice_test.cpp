@@ -18,6 +18,14 @@ TouchScreenMapping Onto(const std::string& name, int rotation = 0) {
 const TouchScreenMapping WHOLE_DESKTOP{MappedTo::WholeDesktop, {}, 0, false, "X11"};
 const TouchScreenMapping UNKNOWN{};
 
+DesktopView View(std::vector<Monitor> monitors, TouchScreenMapping mapping) {
+  DesktopView view;
+  view.displayReached = true;
+  view.monitors = std::move(monitors);
+  view.mapping = std::move(mapping);
+  return view;
+}
+
 struct ChoiceCase {
   std::string name;
   DesktopView desktop;
@@ -26,13 +34,13 @@ struct ChoiceCase {
 };
 
 const ChoiceCase CHOICES[] = {
-    {"one_monitor_whatever_the_desktop_says", {{LEFT}, UNKNOWN}, "", "LEFT"},
-    {"the_desktops_monitor", {{LEFT, RIGHT}, Onto("RIGHT")}, "", "RIGHT"},
-    {"the_chosen_monitor_over_the_desktops", {{LEFT, RIGHT}, Onto("LEFT")}, "RIGHT", "RIGHT"},
-    {"whole_desktop_is_shown_by_touch", {{LEFT, RIGHT}, WHOLE_DESKTOP}, "", std::nullopt},
-    {"unknown_mapping_is_shown_by_touch", {{LEFT, RIGHT}, UNKNOWN}, "", std::nullopt},
-    {"a_chosen_name_no_monitor_has_counts_as_none", {{LEFT, RIGHT}, Onto("RIGHT")}, "HDMI-9", "RIGHT"},
-    {"a_mapped_monitor_that_is_gone_is_shown_by_touch", {{LEFT, RIGHT}, Onto("DP-3")}, "", std::nullopt},
+    {"one_monitor_whatever_the_desktop_says", View({LEFT}, UNKNOWN), "", "LEFT"},
+    {"the_desktops_monitor", View({LEFT, RIGHT}, Onto("RIGHT")), "", "RIGHT"},
+    {"the_chosen_monitor_over_the_desktops", View({LEFT, RIGHT}, Onto("LEFT")), "RIGHT", "RIGHT"},
+    {"whole_desktop_is_shown_by_touch", View({LEFT, RIGHT}, WHOLE_DESKTOP), "", std::nullopt},
+    {"unknown_mapping_is_shown_by_touch", View({LEFT, RIGHT}, UNKNOWN), "", std::nullopt},
+    {"a_chosen_name_no_monitor_has_counts_as_none", View({LEFT, RIGHT}, Onto("RIGHT")), "HDMI-9", "RIGHT"},
+    {"a_mapped_monitor_that_is_gone_is_shown_by_touch", View({LEFT, RIGHT}, Onto("DP-3")), "", std::nullopt},
 };
 
 class TouchMonitor : public testing::TestWithParam<ChoiceCase> {};
@@ -52,22 +60,13 @@ struct TurnCase {
 };
 
 const TurnCase TURNS[] = {
-    {"upright", {{LEFT, RIGHT}, Onto("RIGHT")}, RIGHT, 0, "no turn"},
-    {"the_desktop_turns_with_the_monitor",
-     {{LEFT, PORTRAIT}, Onto("RIGHT", 90)},
-     PORTRAIT,
-     90,
+    {"upright", View({LEFT, RIGHT}, Onto("RIGHT")), RIGHT, 0, "no turn"},
+    {"the_desktop_turns_with_the_monitor", View({LEFT, PORTRAIT}, Onto("RIGHT", 90)), PORTRAIT, 90,
      "turned back into the panel's own orientation"},
-    {"the_desktop_leaves_the_turn_to_the_solve",
-     {{LEFT, PORTRAIT}, Onto("RIGHT")},
-     PORTRAIT,
-     0,
+    {"the_desktop_leaves_the_turn_to_the_solve", View({LEFT, PORTRAIT}, Onto("RIGHT")), PORTRAIT, 0,
      "the solve takes up the monitor's turn"},
     // Turned onto another monitor, the desktop's turn is not this panel's.
-    {"a_turn_onto_another_monitor_is_not_taken",
-     {{LEFT, PORTRAIT}, Onto("LEFT", 90)},
-     PORTRAIT,
-     0,
+    {"a_turn_onto_another_monitor_is_not_taken", View({LEFT, PORTRAIT}, Onto("LEFT", 90)), PORTRAIT, 0,
      "the solve takes up"},
 };
 
@@ -90,12 +89,12 @@ struct QuestionCase {
 };
 
 const QuestionCase QUESTIONS[] = {
-    {"whole_desktop_over_two", {{LEFT, RIGHT}, WHOLE_DESKTOP}, "over all 2 monitors"},
-    {"another_monitor", {{LEFT, RIGHT}, Onto("LEFT")}, "on \"LEFT\", not on \"RIGHT\""},
-    {"the_touch_monitor", {{LEFT, RIGHT}, Onto("RIGHT")}, nullptr},
-    {"not_known", {{LEFT, RIGHT}, UNKNOWN}, nullptr},
+    {"whole_desktop_over_two", View({LEFT, RIGHT}, WHOLE_DESKTOP), "over all 2 monitors"},
+    {"another_monitor", View({LEFT, RIGHT}, Onto("LEFT")), "on \"LEFT\", not on \"RIGHT\""},
+    {"the_touch_monitor", View({LEFT, RIGHT}, Onto("RIGHT")), nullptr},
+    {"not_known", View({LEFT, RIGHT}, UNKNOWN), nullptr},
     // With one monitor the whole desktop is that monitor.
-    {"whole_desktop_of_one", {{RIGHT}, WHOLE_DESKTOP}, nullptr},
+    {"whole_desktop_of_one", View({RIGHT}, WHOLE_DESKTOP), nullptr},
 };
 
 class MappingAsked : public testing::TestWithParam<QuestionCase> {};
@@ -114,13 +113,23 @@ TEST_P(MappingAsked, OnlyWhenTheTouchesLandElsewhere) {
 INSTANTIATE_TEST_SUITE_P(Mappings, MappingAsked, testing::ValuesIn(QUESTIONS), CaseName());
 
 TEST(CalibrationOnTop, IsNamedWithWhereItWasReadOnlyWhenThereIsOne) {
-  DesktopView desktop{{LEFT, RIGHT}, Onto("RIGHT")};
+  DesktopView desktop = View({LEFT, RIGHT}, Onto("RIGHT"));
   EXPECT_EQ(CalibrationOnTopQuestion(desktop), std::nullopt);
+
   desktop.mapping.calibratesWithin = true;
-  const std::optional<std::string> question = CalibrationOnTopQuestion(desktop);
+  std::optional<std::string> question = CalibrationOnTopQuestion(desktop);
   ASSERT_TRUE(question);
   EXPECT_NE(question->find("calibration of its own (X11)"), std::string::npos) << *question;
   EXPECT_NE(question->find("Reset"), std::string::npos) << *question;
+
+  // Each matrix that calibrates is named by what holds it.
+  desktop.mapping.calibratesWithin = false;
+  desktop.calibrations = {{"/dev/input/event7", "LIBINPUT_CALIBRATION_MATRIX", "1.1 0 -0.05 0 1 0", {}},
+                          {"Tactora Touch", "libinput Calibration Matrix", "1.1 0 -0.05 0 1 0 0 0 1", {}}};
+  question = CalibrationOnTopQuestion(desktop);
+  ASSERT_TRUE(question);
+  EXPECT_NE(question->find("(LIBINPUT_CALIBRATION_MATRIX, libinput Calibration Matrix)"), std::string::npos)
+      << *question;
 }
 
 }  // namespace
