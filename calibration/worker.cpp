@@ -76,6 +76,7 @@ struct Run {
   CalibrationPanel& panel;
   bool swapXY;
   int panelTurn;
+  bool sendsSwap;
 };
 
 bool Running() { return g_bCalibrationRunning.load() != 0; }
@@ -187,6 +188,7 @@ int FinishRun(Run& run) {
   // Set before anything is sent, so an Exit at any moment from here on restores the old values.
   g_bResultApplied.store(1);
   // A failed frame has shown its message; the user still decides between Save and the countdown.
+  if (run.sendsSwap) SendCommand(run, BuildSwapPacket(run.swapXY));
   SendCommand(run, BuildAxisCalibrationPacket(CMD_SET_X_CALIBRATION, g_newCalibration.x));
   SendCommand(run, BuildAxisCalibrationPacket(CMD_SET_Y_CALIBRATION, g_newCalibration.y));
   run.dialog.EnableButton(IDC_SAVE);
@@ -207,8 +209,9 @@ int RunTargetsAndSolve(Run& run) {
 
 }  // namespace
 
-int CalibrationWorker(CalibrationDialogHost& dialog, CalibrationPanel& panel, bool swapXY, int panelTurn) {
-  Run run{dialog, panel, swapXY, panelTurn};
+int CalibrationWorker(CalibrationDialogHost& dialog, CalibrationPanel& panel, bool swapXY, int panelTurn,
+                      bool sendsSwap) {
+  Run run{dialog, panel, swapXY, panelTurn, sendsSwap};
   g_bWorkerOnDevice.store(1);
   const int result = RunTargetsAndSolve(run);
   g_bWorkerOnDevice.store(0);

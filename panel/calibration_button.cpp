@@ -77,6 +77,7 @@ bool CTactoraDlg::CalibrateAndCommit(const CalibrationPlace& place) {
     dlg.SetFingerHandler(place.finger);
     dlg.SetTouchScreen(place.screen);
     dlg.SetPanelTurn(place.panelTurn);
+    dlg.SetSwapsAxesForTurn(place.swapsAxes);
     dlg.SetEnding(ending);
     dlg.DoModal();
   }

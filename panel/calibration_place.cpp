@@ -31,7 +31,7 @@ std::optional<CalibrationPlace> CTactoraDlg::PlaceCalibration() {
     screen = desktop.monitors.size() > 1 ? ChooseScreenByTouch(this) : QGuiApplication::primaryScreen();
   if (!screen) return std::nullopt;
   const Monitor* touch = FindMonitor(desktop, screen->name().toStdString());
-  if (!touch) return CalibrationPlace{screen, 0, {}};
+  if (!touch) return CalibrationPlace{screen, 0, false, {}};
   const Monitor monitor = *touch;
   if (const std::optional<std::string> question = MappingQuestion(desktop, monitor);
       question && AppQuestionBox(this, Text(*question))) {
@@ -48,5 +48,6 @@ std::optional<CalibrationPlace> CTactoraDlg::PlaceCalibration() {
   // For the technician's records; a plain upright single screen is what it always was.
   if (desktop.monitors.size() > 1 || monitor.rotation != 0 || PanelTurnOf(desktop, monitor) != 0)
     qInfo().noquote() << Text(TurnLogLine(desktop, monitor));
-  return CalibrationPlace{screen, PanelTurnOf(desktop, monitor), m_desktop->FingerOn(monitor)};
+  return CalibrationPlace{screen, PanelTurnOf(desktop, monitor), SolveSwapsAxes(desktop, monitor),
+                          m_desktop->FingerOn(monitor)};
 }

@@ -29,6 +29,7 @@ class QSlider;
 struct CalibrationPlace {
   QScreen* screen = nullptr;
   int panelTurn = 0;
+  bool swapsAxes = false;  // the solve takes up a quarter turn with the swap setting reversed
   CCalibrationDlg::FingerHandler finger;
 };
 

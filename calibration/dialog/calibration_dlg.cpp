@@ -193,10 +193,10 @@ void CCalibrationDlg::StartWorker() {
   m_bWorkerStarted = true;
   m_workerRunning = true;
   // Taken here, on the panel's thread: a refresh after a re-plug may rewrite it during the run.
-  const bool swapXY = m_panel.swapXY();
+  const bool swapXY = m_panel.swapXY() != m_swapsAxes;
   m_runSwapXY = swapXY;
   m_pWorkerThread = std::thread([this, swapXY, lifetime = std::weak_ptr<const void>(m_lifetime)] {
-    CalibrationWorker(*this, m_panel, swapXY, m_panelTurn);
+    CalibrationWorker(*this, m_panel, swapXY, m_panelTurn, m_swapsAxes);
     PostToUiThread(lifetime, [this] { OnWorkerEnded(); });
   });
 }
@@ -356,6 +356,8 @@ void CCalibrationDlg::RestoreSavedCalibration() {
   const auto asSent = [](AxisCalibration axis) {
     return AxisCalibration{axis.scale, axis.offset, axis.mirror != 0};
   };
+  // A run that reversed the swap setting puts the panel's back first.
+  if (m_swapsAxes) Send(BuildSwapPacket(m_runSwapXY != m_swapsAxes));
   Send(BuildAxisCalibrationPacket(CMD_SET_X_CALIBRATION, asSent(g_savedCalibration.x)));
   Send(BuildAxisCalibrationPacket(CMD_SET_Y_CALIBRATION, asSent(g_savedCalibration.y)));
 }

@@ -51,6 +51,10 @@ class CCalibrationDlg : public QDialog, public CalibrationDialogHost {
   // The turn the desktop gives the controller's output with its monitor (calibration/panel_turn.h):
   // the targets are turned back by it before the solve. Before DoModal.
   void SetPanelTurn(int rotation) { m_panelTurn = rotation; }
+  // The solve takes up a quarter turn of the monitor that the desktop leaves to the controller: it
+  // solves with the swap setting reversed, which goes to the controller with the result and is put
+  // back with the calibration. Before DoModal.
+  void SetSwapsAxesForTurn(bool swaps) { m_swapsAxes = swaps; }
   // The ending the dialog's put-back and leave frames belong to; before DoModal. Without one the
   // dialog keeps its own.
   void SetEnding(RunEnding& ending);
@@ -130,6 +134,7 @@ class CCalibrationDlg : public QDialog, public CalibrationDialogHost {
   FingerHandler m_finger;
   QPointer<QScreen> m_touchScreen;
   int m_panelTurn = 0;
+  bool m_swapsAxes = false;
   bool m_runSwapXY = false;  // the swap setting the worker solves with
   std::optional<CalibrationCheck> m_check;
   std::vector<TouchMarker> m_markers;

@@ -1,5 +1,7 @@
 #include "calibration/dialog/monitor_choice.h"
 
+#include "calibration/panel_turn.h"
+
 namespace {
 
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
@@ -28,6 +30,10 @@ int PanelTurnOf(const DesktopView& desktop, const Monitor& touch) {
   return MapsOnto(desktop.mapping, touch) ? desktop.mapping.rotation : 0;
 }
 
+bool SolveSwapsAxes(const DesktopView& desktop, const Monitor& touch) {
+  return IsQuarterTurn(((touch.rotation - PanelTurnOf(desktop, touch)) % 360 + 360) % 360);
+}
+
 std::string TurnLogLine(const DesktopView& desktop, const Monitor& touch) {
   const int turn = PanelTurnOf(desktop, touch);
   std::string line = "Calibrating on monitor " + Quoted(touch.name) + " (" + std::to_string(touch.width) +
@@ -37,7 +43,8 @@ std::string TurnLogLine(const DesktopView& desktop, const Monitor& touch) {
     return line + "the desktop turns the touches by " + std::to_string(turn) +
            " degrees, so the targets are turned back into the panel's own orientation before the solve";
   if (touch.rotation != 0)
-    return line + "the desktop does not turn the touches, so the solve takes up the monitor's turn";
+    return line + "the desktop does not turn the touches, so the solve takes up the monitor's turn" +
+           (SolveSwapsAxes(desktop, touch) ? ", with the axes swapped" : "");
   return line + "no turn";
 }
 

@@ -21,6 +21,9 @@ std::optional<std::string> TouchMonitorOf(const DesktopView& desktop, const std:
 // up whatever turn there is, as it takes up the swap and mirror settings.
 int PanelTurnOf(const DesktopView& desktop, const Monitor& touch);
 
+// The turn left to the solve is a quarter turn, which it takes up only with the axes swapped.
+bool SolveSwapsAxes(const DesktopView& desktop, const Monitor& touch);
+
 // For the log: which of the two happens.
 std::string TurnLogLine(const DesktopView& desktop, const Monitor& touch);
 

@@ -40,9 +40,18 @@ trap stop EXIT
 # The shared folder beside the source tree has the X server's set-up.
 two_monitors="$here/../../../shared/two-monitors/start.sh"
 [ -x "$two_monitors" ] || [ -f "$two_monitors" ] || fail "$two_monitors is missing"
-x_server=$(bash "$two_monitors" "$display" "${left_w}x$left_h" "${right_w}x$right_h")
+lock=/tmp/.X${display#:}-lock
+# A server left by a run that was killed holds the display: cleared only when it is no longer alive.
+if [ -f "$lock" ] && ! kill -0 "$(tr -d ' \n' <"$lock")" 2>/dev/null; then rm -f "$lock" "/tmp/.X11-unix/X${display#:}"; fi
+# start.sh gives the server ten seconds to answer, which a loaded machine may need more than.
+for attempt in 1 2 3; do
+  x_server=$(bash "$two_monitors" "$display" "${left_w}x$left_h" "${right_w}x$right_h") || x_server=""
+  DISPLAY=$display xrandr --listmonitors 2>/dev/null | grep -q ' RIGHT ' && break
+  [ -n "$x_server" ] && { kill "$x_server" 2>/dev/null; while kill -0 "$x_server" 2>/dev/null; do sleep 0.1; done; }
+  x_server=""
+  [ "$attempt" -lt 3 ] || fail "Xorg with two monitors did not start on $display"
+done
 export DISPLAY=$display
-xrandr --listmonitors | grep -q ' RIGHT ' || fail "the X server has no monitor RIGHT"
 # RandR keeps the pointer on the CRTCs' areas (RRConstrainCursorHarder in the X server's
 # randr/rrcrtc.c), and the dummy driver's one CRTC shows LEFT alone: stretched over the whole frame
 # buffer, it lets the pointer reach RIGHT. The monitors stay as they were defined.

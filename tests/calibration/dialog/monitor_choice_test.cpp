@@ -11,6 +11,8 @@ namespace {
 const Monitor LEFT{"LEFT", 0, 0, 1920, 1080, 0, true};
 const Monitor RIGHT{"RIGHT", 1920, 0, 1280, 1024, 0, false};
 const Monitor PORTRAIT{"RIGHT", 1920, 0, 1024, 1280, 90, false};
+const Monitor UPSIDE_DOWN{"RIGHT", 1920, 0, 1280, 1024, 180, false};
+const Monitor TURNED_RIGHT{"RIGHT", 1920, 0, 1024, 1280, 270, false};
 
 TouchScreenMapping Onto(const std::string& name, int rotation = 0) {
   return {MappedTo::OneMonitor, name, rotation, false, "X11"};
@@ -56,17 +58,23 @@ struct TurnCase {
   DesktopView desktop;
   Monitor touch;
   int panelTurn;
+  bool swapsAxes;
   const char* logSays;
 };
 
 const TurnCase TURNS[] = {
-    {"upright", View({LEFT, RIGHT}, Onto("RIGHT")), RIGHT, 0, "no turn"},
-    {"the_desktop_turns_with_the_monitor", View({LEFT, PORTRAIT}, Onto("RIGHT", 90)), PORTRAIT, 90,
+    {"upright", View({LEFT, RIGHT}, Onto("RIGHT")), RIGHT, 0, false, "no turn"},
+    {"the_desktop_turns_with_the_monitor", View({LEFT, PORTRAIT}, Onto("RIGHT", 90)), PORTRAIT, 90, false,
      "turned back into the panel's own orientation"},
-    {"the_desktop_leaves_the_turn_to_the_solve", View({LEFT, PORTRAIT}, Onto("RIGHT")), PORTRAIT, 0,
-     "the solve takes up the monitor's turn"},
+    {"the_desktop_leaves_the_turn_to_the_solve", View({LEFT, PORTRAIT}, Onto("RIGHT")), PORTRAIT, 0, true,
+     "the solve takes up the monitor's turn, with the axes swapped"},
+    {"a_half_turn_left_to_the_solve_keeps_the_axes", View({LEFT, UPSIDE_DOWN}, Onto("RIGHT")), UPSIDE_DOWN, 0,
+     false, "the solve takes up the monitor's turn"},
+    // The desktop turns the touches otherwise than the monitor: the solve takes up the half turn left.
+    {"the_desktop_turns_the_other_way", View({LEFT, TURNED_RIGHT}, Onto("RIGHT", 90)), TURNED_RIGHT, 90,
+     false, "turned back"},
     // Turned onto another monitor, the desktop's turn is not this panel's.
-    {"a_turn_onto_another_monitor_is_not_taken", View({LEFT, PORTRAIT}, Onto("LEFT", 90)), PORTRAIT, 0,
+    {"a_turn_onto_another_monitor_is_not_taken", View({LEFT, PORTRAIT}, Onto("LEFT", 90)), PORTRAIT, 0, true,
      "the solve takes up"},
 };
 
@@ -75,6 +83,7 @@ class TargetTurn : public testing::TestWithParam<TurnCase> {};
 TEST_P(TargetTurn, IsTheDesktopsWhenItPutsTheTouchesOnThePanel) {
   const TurnCase& c = GetParam();
   EXPECT_EQ(PanelTurnOf(c.desktop, c.touch), c.panelTurn);
+  EXPECT_EQ(SolveSwapsAxes(c.desktop, c.touch), c.swapsAxes);
   const std::string line = TurnLogLine(c.desktop, c.touch);
   EXPECT_NE(line.find(c.logSays), std::string::npos) << line;
   EXPECT_NE(line.find("\"RIGHT\""), std::string::npos) << line;

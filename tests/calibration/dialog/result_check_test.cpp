@@ -246,4 +246,44 @@ TEST_F(ResultCheck, AQuarterTurnLeftToTheSolveFailsWithoutTheSwapSetting) {
   EXPECT_EQ(recorder_.messages()[0].text, OPERATION_FAILED_MESSAGE);
 }
 
+// The same panel on a monitor the desktop turns without its touches: the solve takes the quarter
+// turn up with the swap setting reversed, sent with the result; Exit puts both back.
+TEST_F(ResultCheck, AQuarterTurnLeftToTheSolveReversesTheSwapSettingUntilExit) {
+  dialog_->SetSwapsAxesForTurn(true);
+  const ParameterBlock before = controller().current();
+  std::vector<DriverStep> steps;
+  for (int k = 0; k < CALIBRATION_TARGETS; ++k) {
+    steps.push_back({[k] { return g_nCalibrationState == k * STATES_PER_TARGET + AWAITING_TOUCH; },
+                     [this, k] {
+                       const auto onPanel = PanelPointOf(Fraction(k), 90);
+                       controller().PlaceFinger(onPanel.first, onPanel.second);
+                     }});
+    steps.push_back({[k] { return g_nCalibrationState == k * STATES_PER_TARGET + AWAITING_RELEASE; },
+                     [this] { controller().LiftFinger(); }});
+  }
+  steps.push_back(
+      {[this] { return g_nCalibrationState == CALIBRATION_FINAL_STATE && SaveEnabled(*dialog_); },
+       [this, before] {
+         EXPECT_NE(controller().current().swapXY, before.swapXY);
+         ASSERT_TRUE(dialog_->resultCheck());
+         EXPECT_LT(dialog_->resultCheck()->largestErrorPx, 2.0);
+         // Touches land where they are shown, as the desktop leaves them unturned.
+         for (const std::pair<double, double>& shown : {std::pair{0.5, 0.1}, std::pair{0.3, 0.8}}) {
+           const auto onPanel = PanelPointOf(shown, 90);
+           const auto out = controller().WhereTouchLands(onPanel.first, onPanel.second);
+           EXPECT_NEAR(out.first, shown.first, 0.01);
+           EXPECT_NEAR(out.second, shown.second, 0.01);
+         }
+         QTest::keyClick(dialog_.get(), Qt::Key_Escape);
+       }});
+  Run(std::move(steps));
+  EXPECT_TRUE(recorder_.messages().empty());
+  const ParameterBlock after = controller().current();
+  EXPECT_EQ(after.swapXY, before.swapXY);
+  EXPECT_EQ(after.xScale, before.xScale);
+  EXPECT_EQ(after.xOffset, before.xOffset);
+  EXPECT_EQ(after.yScale, before.yScale);
+  EXPECT_EQ(after.yOffset, before.yOffset);
+}
+
 }  // namespace
