@@ -8,6 +8,9 @@
 #   right     --demo-mapping RIGHT: the desktop already maps the touches there
 #   desktop   --demo-mapping desktop: "Touch this screen" is touched on RIGHT, the warning that the
 #             touches span the whole desktop appears, and its fix is accepted
+#   desktop-declined
+#             the same with the fix declined: the calibration still runs on RIGHT, and the check
+#             presses show the wrong mapping, landing far from their targets; Exit then
 # Every wait is for something to show on the screen or in the program's output, never a fixed time.
 # With TACTORA_TEST_SHOTS set to a folder, the screen is captured there: the warning (desktop case),
 # the first target, and the check presses at the save question.
@@ -91,6 +94,8 @@ window_on_right() {
 
 export XDG_STATE_HOME="$work/state-home"
 [ "$case_name" = right ] && mapping=RIGHT || mapping=desktop
+answer=y
+[ "$case_name" = desktop-declined ] && answer=n
 # --trace: the controller's replies tell when the result is applied.
 "$tactora" --demo-state "$work/state.json" --demo-mapping "$mapping" --trace >"$work/log" 2>&1 &
 app=$!
@@ -99,12 +104,12 @@ panel=$(window '^Tactora \(Build on')
 eval "$(xdotool getwindowgeometry --shell "$panel")"
 xdotool mousemove $((X + 196 * WIDTH / 260)) $((Y + 133 * HEIGHT / 185)) click 1
 
-if [ "$case_name" = desktop ]; then
+if [ "$mapping" = desktop ]; then
   until_true '"Touch this screen" on RIGHT' window_on_right '^Tactora: Touch this screen$' >/dev/null
   xdotool mousemove $((right_x + right_w / 2)) $((right_h / 2)) click 1
   box=$(window '^Tactora$')
   shot calibration-two-monitors-warning
-  xdotool windowactivate --sync "$box" key y
+  xdotool windowactivate --sync "$box" key "$answer"
 fi
 
 until_true 'calibration window on RIGHT' window_on_right '^Tactora Calibration$' >/dev/null
@@ -140,23 +145,33 @@ for target in "${targets[@]}"; do
   until_true "the check press at $tx,$ty" pressed
 done
 shot "calibration-two-monitors-check-$case_name"
-python3 - "$work/log" "${targets[@]}" <<'PY' || fail "a check press landed more than 2 px from its target"
+# Within 2 px of its target each; with the wrong mapping kept, each far off.
+[ "$answer" = y ] && expect=near || expect=far
+python3 - "$work/log" "$expect" "${targets[@]}" <<'PY' || fail "a check press did not land $expect its target"
 import re, sys
 lines = [l for l in open(sys.argv[1]) if l.startswith("Check press landed")]
-targets = [tuple(map(int, t.split())) for t in sys.argv[2:]]
-worst = 0
+expect = sys.argv[2]
+targets = [tuple(map(int, t.split())) for t in sys.argv[3:]]
+worst, best = 0, float("inf")
 for k, (tx, ty) in enumerate(targets):
     x, y, px, n = map(int, re.search(r"\((-?\d+), (-?\d+)\), (\d+) px from target (\d+)", lines[-len(targets) + k]).groups())
     d = ((x - tx) ** 2 + (y - ty) ** 2) ** 0.5
     print(f"check press {k + 1}: landed at ({x}, {y}), {d:.1f} px from ({tx}, {ty})")
-    worst = max(worst, d)
-    if n != k + 1: sys.exit(f"nearest target {n}, not {k + 1}")
-sys.exit(0 if worst <= 2 else 1)
+    worst, best = max(worst, d), min(best, d)
+    if expect == "near" and n != k + 1: sys.exit(f"nearest target {n}, not {k + 1}")
+sys.exit(0 if (worst <= 2 if expect == "near" else best > 100) else 1)
 PY
+
+gone() { ! xdotool search --onlyvisible --name '^Tactora Calibration$' >/dev/null 2>&1; }
+if [ "$answer" = n ]; then
+  xdotool windowactivate --sync "$calibration" key Escape
+  until_true 'the calibration window to close after Escape' gone
+  echo "two-monitor calibration ($case_name): the window covered RIGHT, the check presses showed the wrong mapping"
+  exit 0
+fi
 
 # Save, on the one-third line 150 pixels above the bottom edge of RIGHT.
 xdotool mousemove $((right_x + right_w / 3)) $((right_h - 150 + 15)) click 1
-gone() { ! xdotool search --onlyvisible --name '^Tactora Calibration$' >/dev/null 2>&1; }
 until_true 'the calibration window to close after Save' gone
 
 # The saved calibration, read back: where a touch at each target lands on RIGHT, through the
