@@ -20,12 +20,9 @@ std::optional<CalibrationPlace> CTactoraDlg::PlaceCalibration() {
   // Without a desktop to ask, the primary screen, as it always was.
   if (!m_desktop) return CalibrationPlace{};
   DesktopView desktop = m_desktop->Read();
-  if (!m_touchScreenChoice.empty() && !FindMonitor(desktop, m_touchScreenChoice))
-    AppMessageBox(this,
-                  tr("There is no monitor named \"%1\". Touch the screen you want to calibrate.")
-                      .arg(Text(m_touchScreenChoice)),
-                  MessageIcon::None);
   const std::optional<std::string> known = TouchMonitorOf(desktop, m_touchScreenChoice);
+  if (!m_touchScreenChoice.empty() && !FindMonitor(desktop, m_touchScreenChoice))
+    AppMessageBox(this, Text(UnknownMonitorMessage(m_touchScreenChoice, known)), MessageIcon::None);
   QScreen* screen = known ? ScreenNamed(*known) : nullptr;
   if (!screen)
     screen = desktop.monitors.size() > 1 ? ChooseScreenByTouch(this) : QGuiApplication::primaryScreen();

@@ -26,6 +26,13 @@ std::optional<std::string> TouchMonitorOf(const DesktopView& desktop, const std:
   return std::nullopt;
 }
 
+std::string UnknownMonitorMessage(const std::string& chosen, const std::optional<std::string>& instead) {
+  const std::string said = "There is no monitor named " + Quoted(chosen) + ".";
+  if (instead)
+    return said + " The calibration runs on " + Quoted(*instead) + ", where the desktop puts the touches.";
+  return said + " Touch the screen you want to calibrate.";
+}
+
 int PanelTurnOf(const DesktopView& desktop, const Monitor& touch) {
   return MapsOnto(desktop.mapping, touch) ? desktop.mapping.rotation : 0;
 }

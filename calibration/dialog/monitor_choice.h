@@ -16,6 +16,10 @@ const Monitor* FindMonitor(const DesktopView& desktop, const std::string& name);
 // shows it by touch. A `chosen` name that no monitor has counts as no choice.
 std::optional<std::string> TouchMonitorOf(const DesktopView& desktop, const std::string& chosen);
 
+// What is said of a chosen name that no monitor has, with where the calibration runs instead:
+// `instead` (the desktop's monitor), or, with none, the one the user touches.
+std::string UnknownMonitorMessage(const std::string& chosen, const std::optional<std::string>& instead);
+
 // The turn by which the targets are turned back before the solve: the desktop's when it puts the
 // controller's output on `touch` and turns it with the monitor; none otherwise, and the solve takes
 // up whatever turn there is, as it takes up the swap and mirror settings.

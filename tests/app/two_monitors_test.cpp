@@ -165,6 +165,21 @@ TEST_F(TwoMonitors, OverTheWholeDesktopTheTouchedMonitorIsTakenAndTheMappingOffe
   EXPECT_EQ(after.monitor, "RIGHT");
 }
 
+// A --screen name that no monitor has is said, and the touch screen is then shown by touch.
+TEST_F(TwoMonitors, AnUnknownScreenNameIsSaidAndTheTouchScreenShownByTouch) {
+  Answer(false);
+  Start(ParseDemoMapping("desktop"), "HDMI-9");
+  Calibrate(
+      {{[] { return ChooserWindowOn(Screen("RIGHT")) != nullptr; },
+        [] { QTest::mouseClick(ChooserWindowOn(Screen("RIGHT")), Qt::LeftButton, {}, QPoint(10, 10)); }},
+       NoteWhereTheCalibrationIsThenLeave()});
+  ASSERT_FALSE(recorder_.messages().empty());
+  EXPECT_EQ(recorder_.messages()[0].text,
+            "There is no monitor named \"HDMI-9\". Touch the screen you want to calibrate.");
+  EXPECT_EQ(covered_, Screen("RIGHT")->geometry());
+  EXPECT_EQ(questions_.size(), 1u) << "the whole-desktop mapping is still offered a fix";
+}
+
 TEST_F(TwoMonitors, EscapeInsteadOfATouchSendsNothing) {
   Answer(true);
   Start(ParseDemoMapping("desktop"));

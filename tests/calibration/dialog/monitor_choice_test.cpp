@@ -121,6 +121,15 @@ TEST_P(MappingAsked, OnlyWhenTheTouchesLandElsewhere) {
 
 INSTANTIATE_TEST_SUITE_P(Mappings, MappingAsked, testing::ValuesIn(QUESTIONS), CaseName());
 
+TEST(UnknownMonitor, SaysWhereTheCalibrationRunsInstead) {
+  EXPECT_EQ(
+      UnknownMonitorMessage("HDMI-9", "RIGHT"),
+      "There is no monitor named \"HDMI-9\". The calibration runs on \"RIGHT\", where the desktop puts the "
+      "touches.");
+  EXPECT_EQ(UnknownMonitorMessage("HDMI-9", std::nullopt),
+            "There is no monitor named \"HDMI-9\". Touch the screen you want to calibrate.");
+}
+
 TEST(CalibrationOnTop, IsNamedWithWhereItWasReadOnlyWhenThereIsOne) {
   DesktopView desktop = View({LEFT, RIGHT}, Onto("RIGHT"));
   EXPECT_EQ(CalibrationOnTopQuestion(desktop), std::nullopt);
