@@ -2,16 +2,6 @@
 
 #include "calibration/panel_turn.h"
 
-TouchScreenMapping DemoMappingOver(const std::optional<TouchScreenMapping>& given,
-                                   const std::vector<Monitor>& monitors) {
-  if (given) return *given;
-  TouchScreenMapping primary{MappedTo::OneMonitor, {}, 0, false, "demo"};
-  for (const Monitor& monitor : monitors)
-    if (monitor.primary) primary.monitor = monitor.name;
-  if (primary.monitor.empty() && !monitors.empty()) primary.monitor = monitors.front().name;
-  return primary;
-}
-
 Fractions DemoFingerOnPanel(const Monitor& touch, Fractions at) { return PanelPointOf(at, touch.rotation); }
 
 Fractions DemoPressLanding(const SimController& controller, const DesktopView& desktop, const Monitor& touch,

@@ -10,12 +10,9 @@
 
 #include "calibration/dialog/monitor_choice.h"
 #include "sim/controller.h"
+#include "sim/demo_mapping.h"
 
 using Fractions = std::pair<double, double>;
-
-// The mapping demo mode stands for: the one `--demo-mapping` gave, or the primary monitor upright.
-TouchScreenMapping DemoMappingOver(const std::optional<TouchScreenMapping>& given,
-                                   const std::vector<Monitor>& monitors);
 
 // Where on its panel the finger is when the mouse presses `at`, in fractions of `touch` as the
 // desktop shows it.

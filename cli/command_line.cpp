@@ -14,6 +14,7 @@
 #include "cli/setting_words.h"
 #include "device/trace.h"
 #include "sim/demo.h"
+#include "sim/demo_mapping.h"
 #include "sim/demo_state.h"
 
 namespace {
@@ -43,10 +44,25 @@ ControllerChoice ChoiceOf(const Request& request) {
   return choice;
 }
 
-DesktopChoice DesktopOf(const Request& request) {
-  DesktopChoice desktop{request.screen, {}};
-  if (!request.demoMapping.empty()) desktop.demoMapping = ParseDemoMapping(request.demoMapping);
-  return desktop;
+std::optional<TouchScreenMapping> DemoMappingOf(const Request& request) {
+  if (request.demoMapping.empty()) return std::nullopt;
+  return ParseDemoMapping(request.demoMapping);
+}
+
+// Demo mode's desktop, as `info` and `doctor` report it: the machine's monitors where a display
+// answers, with the touches where `--demo-mapping` puts them, as Tactora's demo mode has them.
+std::function<DesktopView(const std::string&)> DemoDesktop(const CliEnvironment& environment,
+                                                           std::optional<TouchScreenMapping> given) {
+  return [monitors = environment.monitors, given = std::move(given)](const std::string&) {
+    DesktopView view;
+    if (const std::optional<std::vector<Monitor>> found = monitors ? monitors() : std::nullopt) {
+      view.displayReached = true;
+      view.monitors = *found;
+    }
+    // Neither a mapping given nor a monitor to default to: nothing to report.
+    if (given || !view.monitors.empty()) view.mapping = DemoMappingOver(given, view.monitors);
+    return view;
+  };
 }
 
 std::uint8_t TouchModeNamed(const std::string& name) {
@@ -130,9 +146,10 @@ class Grammar {
     app_.add_option("--device", request_.devicePath, "Use the controller at this hidraw node")
         ->option_text("/dev/hidrawN")
         ->check(NotEmpty());
-    app_.add_option("--screen", request_.screen,
-                    "The touch screen's monitor, as the window system names it; without it, the monitor the "
-                    "desktop maps the controller to")
+    app_.add_option(
+            "--screen", request_.screen,
+            "The touch screen's monitor, as the window system names it: info says whether the desktop "
+            "maps the touches onto it")
         ->option_text("NAME")
         ->check(NotEmpty());
     app_.add_option("--demo-mapping", request_.demoMapping,
@@ -386,12 +403,14 @@ int Run(const Request& request, const CliEnvironment& environment) {
   DoctorSystem doctor = environment.doctor;
   if (controllers.demo) {
     doctor.ruleNotApplied = {};
-    doctor.desktopView = {};
+    // With neither a mapping given nor a window system to ask, demo mode has no desktop to report.
+    const std::optional<TouchScreenMapping> given = DemoMappingOf(request);
+    doctor.desktopView = given || environment.monitors ? DemoDesktop(environment, given) : nullptr;
   }
   const int status = request.command(
       {services, traced ? *traced : controllers.backend(), environment.in, environment.out, environment.err,
        ChoiceOf(request), controllers.demo ? AccessInspector() : environment.inspectAccess, request.quiet,
-       environment.recordApply, &doctor, SettingHistory(environment.historyFolder), DesktopOf(request)});
+       environment.recordApply, &doctor, SettingHistory(environment.historyFolder), request.screen});
   return status == EX_OK && stateLost ? EX_IOERR : status;
 }
 

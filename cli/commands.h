@@ -28,14 +28,6 @@ struct DoctorSystem;
 
 // What a command works with. Messages go to `err`, in words that say what to do; `out` carries
 // only what the command was asked for.
-// What the command line says of the desktop, for the reports of the desktop's side: the touch
-// screen's monitor by name (`--screen`; empty: as the desktop maps it), and with the demo
-// controller the desktop's mapping of its touches (`--demo-mapping`; none: the primary monitor).
-struct DesktopChoice {
-  std::string screen;
-  std::optional<TouchScreenMapping> demoMapping;
-};
-
 struct CommandContext {
   const LinkServices& services;
   HidBackend& backend;
@@ -54,7 +46,9 @@ struct CommandContext {
   const DoctorSystem* doctor = nullptr;
   // Where the setting is kept before a change replaces the saved one, so that undo can bring it back.
   SettingHistory history{std::nullopt};
-  DesktopChoice desktop = {};
+  // The touch screen's monitor by name (`--screen`): info says whether the desktop maps the
+  // touches onto it. Empty: not asked.
+  std::string touchScreen = {};
 };
 
 // Why this user may not open `node`, with the fix, in lines for a terminal, as the node shows it
