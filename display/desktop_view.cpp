@@ -31,6 +31,15 @@ DesktopView ViewOf(const std::optional<std::vector<Monitor>>& monitors,
   return view;
 }
 
+TouchScreenMapping MappingOntoOutput(const std::string& output, const std::vector<Monitor>& monitors,
+                                     const std::string& source) {
+  if (output.empty()) return {MappedTo::Unknown, "", 0, false, source};
+  int rotation = 0;
+  for (const Monitor& monitor : monitors)
+    if (monitor.name == output) rotation = monitor.rotation;
+  return {MappedTo::OneMonitor, output, rotation, false, source};
+}
+
 std::string MappingText(const DesktopView& view) {
   const TouchScreenMapping& m = view.mapping;
   const std::string turn = m.rotation ? " turned " + std::to_string(m.rotation) + "\u00b0" : "";

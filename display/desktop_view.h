@@ -29,5 +29,11 @@ struct DesktopView {
 DesktopView ViewOf(const std::optional<std::vector<Monitor>>& monitors,
                    const std::vector<DesktopMatrix>& matrices);
 
+// The mapping a compositor's setting gives by naming an output (empty: it chooses by itself). The
+// compositor turns the touches with the output: the turn is that monitor's among `monitors`, where
+// Xwayland shows it (it names its monitors after the outputs), else none.
+TouchScreenMapping MappingOntoOutput(const std::string& output, const std::vector<Monitor>& monitors,
+                                     const std::string& source);
+
 // "the whole desktop", "HDMI-1", "HDMI-1 turned 90°", "an unknown part of the desktop": for messages.
 std::string MappingText(const DesktopView& view);

@@ -21,7 +21,7 @@ std::vector<double> Values(const std::array<double, 9>& matrix) { return {matrix
 // What a calibrating matrix goes back to for a run without it.
 std::vector<double> Plain(const DesktopMatrix& matrix, const DesktopView& view) {
   if (matrix.property != TRANSFORMATION) return IDENTITY;
-  TouchScreenMapping placement = MappingOfMatrix(matrix.values, view.monitors);
+  const TouchScreenMapping placement = MappingOfMatrix(matrix.values, view.monitors);
   return Values(MatrixOf(placement, view.monitors));
 }
 
@@ -41,9 +41,9 @@ void TakeGnomes(DesktopView& view, const std::vector<std::string>& output) {
   view.mappedMonitorText = output.empty() ? "the monitor GNOME chooses by itself" : "the monitor " + edid;
 }
 
-// KWin names the output as the window system does; it turns the touches with it by itself.
+// KWin names the output as the window system does.
 void TakeKdes(DesktopView& view, const std::string& output) {
-  view.mapping = {output.empty() ? MappedTo::Unknown : MappedTo::OneMonitor, output, 0, false, "KDE"};
+  view.mapping = MappingOntoOutput(output, view.monitors, "KDE");
   if (output.empty()) view.mappedMonitorText = "the output KWin chooses by itself";
 }
 
@@ -74,6 +74,15 @@ DesktopView ReadDesktopMapping(const std::string& hidrawNode) {
 std::vector<DesktopMatrix> MapOntoMonitor(const std::vector<ControllerInput>& inputs, const Monitor& monitor,
                                           const std::vector<Monitor>& monitors) {
   return SetX11Matrix(inputs, TRANSFORMATION, Values(MatrixOnto(monitor, monitor.rotation, monitors)));
+}
+
+std::vector<std::pair<std::string, std::string>> MapOntoKdeOutput(const std::vector<ControllerInput>& inputs,
+                                                                  const std::string& output) {
+  std::vector<std::pair<std::string, std::string>> before;
+  for (const ControllerInput& input : inputs)
+    if (const std::optional<std::string> was = KdeOutputName(input.node))
+      if (SetKdeOutputName(input.node, output)) before.emplace_back(input.node, *was);
+  return before;
 }
 
 std::vector<DesktopMatrix> ResetDesktopCalibrations(const std::vector<ControllerInput>& inputs,

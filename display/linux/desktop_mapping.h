@@ -1,6 +1,6 @@
 // The desktop's view of the controller on a Linux machine, and the fixes the user may accept: the
 // monitors, the monitor the touches are mapped onto, the calibrations the desktop stacks on top,
-// and, on X11, a new mapping or a reset for this session.
+// and a new mapping (on X11 for this session, under KDE through KWin's setting) or a reset.
 //
 //   const std::vector<ControllerInput> inputs = ControllerInputsOf(node);  // node: "/dev/hidraw3"
 //   const DesktopView view = ReadDesktopMappingOf(inputs, UsbIdsOf(node));
@@ -11,6 +11,8 @@
 //     if (const std::optional<UsbIds> ids = UsbIdsOf(node))
 //       show(PermanentMapping(*ids, touch, view.monitors).text);
 //   }
+//   if (view.mapping.source == "KDE")  // KWin maps it onto another output, or by itself
+//     MapOntoKdeOutput(inputs, touch.name);
 //   // The user accepts a run without the desktop's own calibration:
 //   const std::vector<DesktopMatrix> saved = ResetDesktopCalibrations(inputs, view);
 //   ... calibrate ...
@@ -18,6 +20,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/desktop_view.h"
@@ -40,6 +43,12 @@ DesktopView ReadDesktopMappingOf(const std::vector<ControllerInput>& inputs,
 // matrices as they were, for RestoreDesktopMatrices; none when no X input device was changed.
 std::vector<DesktopMatrix> MapOntoMonitor(const std::vector<ControllerInput>& inputs, const Monitor& monitor,
                                           const std::vector<Monitor>& monitors);
+
+// Under KDE, has KWin map the controller's input devices onto the output named `output` (KWin keeps
+// it). Gives the names they had, device by device, to put back with the same call; none when KWin
+// could not be asked for any of them.
+std::vector<std::pair<std::string, std::string>> MapOntoKdeOutput(const std::vector<ControllerInput>& inputs,
+                                                                  const std::string& output);
 
 // Takes the desktop's own calibrations in `view` off for this session: a transformation that
 // calibrates within its monitor goes back to the plain placement onto it (or the identity when the

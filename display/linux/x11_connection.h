@@ -45,7 +45,8 @@ struct XLibraries {
 };
 
 // An open display with Xlib's fatal error handler set aside: a device may go between listing it and
-// asking for its properties, and such a property is then only absent.
+// asking for its properties, and such a property is then only absent. The handler is the process's:
+// one session at a time, from one thread.
 class XSession {
  public:
   // None when there is no DISPLAY, no server there, no libX11 or libXi, or no XInput 2.

@@ -97,6 +97,20 @@ INSTANTIATE_TEST_SUITE_P(
         ViewCase{"MonitorsAndNoDevice", TWO, {}, NOT_KNOWN, {}}),
     CaseName());
 
+TEST(MappingOntoOutput, TakesTheTurnOfTheMonitorNamed) {
+  const std::vector<Monitor> turned{{"DP-1", 0, 0, 1920, 1080, 0, true},
+                                    {"HDMI-A-1", 1920, 0, 1024, 1280, 90, false}};
+  EXPECT_EQ(MappingOntoOutput("HDMI-A-1", turned, "KDE"),
+            (TouchScreenMapping{MappedTo::OneMonitor, "HDMI-A-1", 90, false, "KDE"}));
+  EXPECT_EQ(MappingOntoOutput("DP-1", turned, "KDE"),
+            (TouchScreenMapping{MappedTo::OneMonitor, "DP-1", 0, false, "KDE"}));
+  EXPECT_EQ(MappingOntoOutput("HDMI-A-1", {}, "KDE"),
+            (TouchScreenMapping{MappedTo::OneMonitor, "HDMI-A-1", 0, false, "KDE"}))
+      << "no monitors shown: no turn known";
+  EXPECT_EQ(MappingOntoOutput("", turned, "KDE"),
+            (TouchScreenMapping{MappedTo::Unknown, "", 0, false, "KDE"}));
+}
+
 TEST(MappingText, SaysWhereTheTouchesGo) {
   DesktopView view;
   EXPECT_EQ(MappingText(view), "not known");

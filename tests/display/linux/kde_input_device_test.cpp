@@ -112,6 +112,32 @@ TEST_F(Kde, WithoutASessionBusNothingIsKnown) {
   setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
 }
 
+TEST_F(Kde, KWinIsToldTheOutputAndTheOldOneComesBack) {
+  SetOutputName("HDMI-A-1");
+  const std::vector<std::pair<std::string, std::string>> before = MapOntoKdeOutput(CONTROLLER, "DP-2");
+  EXPECT_EQ(before, (std::vector<std::pair<std::string, std::string>>{{"/dev/input/event7", "HDMI-A-1"}}));
+  EXPECT_EQ(KdeOutputName("/dev/input/event7"), "DP-2");
+  EXPECT_EQ(ReadDesktopMappingOf(CONTROLLER, std::nullopt).mapping.monitor, "DP-2");
+
+  EXPECT_EQ(MapOntoKdeOutput(CONTROLLER, before[0].second).size(), 1u);
+  EXPECT_EQ(KdeOutputName("/dev/input/event7"), "HDMI-A-1");
+}
+
+TEST_F(Kde, AnOutputNameIsSentAsItIs) {
+  SetOutputName("");
+  for (const char* name : {"it's", "back\\slash"}) {
+    EXPECT_TRUE(SetKdeOutputName("/dev/input/event7", name)) << name;
+    EXPECT_EQ(KdeOutputName("/dev/input/event7"), name);
+  }
+}
+
+TEST_F(Kde, NothingIsSetOnADeviceKWinDoesNotHave) {
+  SetOutputName("HDMI-A-1");
+  EXPECT_TRUE(MapOntoKdeOutput({{"/dev/input/event8", "TC touch", {}}}, "DP-2").empty());
+  EXPECT_FALSE(SetKdeOutputName("/sys/devices/virtual/input/input3", "DP-2"));
+  EXPECT_EQ(KdeOutputName("/dev/input/event7"), "HDMI-A-1");
+}
+
 TEST(BoxedString, IsTheStringInside) {
   EXPECT_EQ(ParseBoxedString("(<'HDMI-A-1'>,)\n"), "HDMI-A-1");
   EXPECT_EQ(ParseBoxedString("(<\"it's\">,)"), "it's");

@@ -13,6 +13,10 @@ lock=/tmp/.X${display#:}-lock
 [ -x "$(command -v Xorg)" ] || { echo "with-two-monitors: Xorg is not installed (scripts/deps.sh test)" >&2; exit 1; }
 [ -f "$start" ] || { echo "with-two-monitors: $start is missing" >&2; exit 1; }
 
+# Listing the tests (gtest_discover_tests, at build time) needs no server, and must not wait on a
+# run that holds the display.
+for argument in "$@"; do [ "$argument" != --gtest_list_tests ] || exec "$@"; done
+
 server=""
 # The server's process, from its lock file: start.sh leaves it running when it gives up.
 server_of_lock() { [ -f "$lock" ] && tr -d ' \n' <"$lock" || true; }
