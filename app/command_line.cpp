@@ -22,17 +22,33 @@ AppCommandLine::AppCommandLine()
           QStringLiteral(
               "Print every frame to standard error as it goes, bytes in hex: '>' written, '!' a write that "
               "failed, '<' read as the reply, '-' discarded before a request, '~' passed over while awaiting "
-              "a reply.")) {
+              "a reply.")),
+      screen_(
+          QStringLiteral("screen"),
+          QStringLiteral("Calibrate on the monitor named <name>, as the window system names it. Without it, "
+                         "the monitor the desktop maps the touch screen to, or the one you touch."),
+          QStringLiteral("name")),
+      demoMapping_(
+          QStringLiteral("demo-mapping"),
+          QStringLiteral("As --demo, with the desktop mapping the simulated touch screen to the monitor "
+                         "<name> ('desktop': all of them), turned by <rotation> degrees (0, 90, 180 or "
+                         "270). Default: the primary monitor, 0."),
+          QStringLiteral("name[:rotation]")) {
   parser_.setApplicationDescription(QStringLiteral(
       "Configures and calibrates the USB touch-screen controller. It needs a graphical session;\n"
       "tactoractl makes the same settings from the command line, without one."));
   // Our own help and version options, not the parser's: its help would also offer Qt's options,
   // which are not taken on this command line (Qt reads its QT_* environment variables).
-  parser_.addOptions({help_, version_, demo_, demoState_, trace_});
+  parser_.addOptions({help_, version_, demo_, demoState_, demoMapping_, screen_, trace_});
 }
 
 bool AppCommandLine::Parse(const QStringList& arguments) {
-  return parser_.parse(arguments) && parser_.positionalArguments().isEmpty() && !EmptyDemoState();
+  return parser_.parse(arguments) && parser_.positionalArguments().isEmpty() && !EmptyDemoState() &&
+         !BadDemoMapping();
+}
+
+bool AppCommandLine::BadDemoMapping() const {
+  return parser_.isSet(demoMapping_) && !ParseDemoMapping(parser_.value(demoMapping_).toStdString());
 }
 
 // An unset shell variable, most likely: taken for no state file, it would mean the real controller.
@@ -43,14 +59,22 @@ bool AppCommandLine::EmptyDemoState() const {
 AppOptions AppCommandLine::options() const {
   AppOptions options;
   options.demoState = parser_.value(demoState_);
-  options.demo = parser_.isSet(demo_) || !options.demoState.isEmpty();
   options.trace = parser_.isSet(trace_);
+  options.screen = parser_.value(screen_);
+  if (parser_.isSet(demoMapping_))
+    options.demoMapping = ParseDemoMapping(parser_.value(demoMapping_).toStdString());
+  options.demo = parser_.isSet(demo_) || !options.demoState.isEmpty() || options.demoMapping.has_value();
   return options;
 }
 
 QString AppCommandLine::errorText() const {
   if (!parser_.errorText().isEmpty()) return parser_.errorText();
   if (EmptyDemoState()) return QStringLiteral("--demo-state needs a file name; it is empty.");
+  if (BadDemoMapping())
+    return QStringLiteral(
+               "--demo-mapping takes a monitor's name or 'desktop', optionally followed by ':' and a "
+               "rotation of 0, 90, 180 or 270; '%1' is neither.")
+        .arg(parser_.value(demoMapping_));
   return QStringLiteral("Unexpected argument '%1'.").arg(parser_.positionalArguments().value(0));
 }
 

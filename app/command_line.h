@@ -5,12 +5,18 @@
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <variant>
+
+#include "display/touch_screen_mapping.h"
 
 struct AppOptions {
   bool demo = false;   // the simulated controller instead of the machine's
   QString demoState;   // with it, where the simulated controller keeps its saved setting
   bool trace = false;  // every frame on standard error
+  QString screen;      // the touch screen's monitor by name; empty: as the desktop maps it, or by touch
+  // With the simulated controller, the desktop's mapping of its touches; none: the primary monitor.
+  std::optional<TouchScreenMapping> demoMapping;
 };
 
 class AppCommandLine {
@@ -26,8 +32,9 @@ class AppCommandLine {
 
  private:
   bool EmptyDemoState() const;
+  bool BadDemoMapping() const;
   QCommandLineParser parser_;
-  QCommandLineOption help_, version_, demo_, demoState_, trace_;
+  QCommandLineOption help_, version_, demo_, demoState_, trace_, screen_, demoMapping_;
 };
 
 // The options to run with; or, once help, the version or a usage message has been printed, the

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that includes point one way through the layers:
 #   device/ <- control/, calibration/ <- ui/, panel/, calibration/dialog/ <- app/ (and cli/)
-# with sim/ beside device/, display/ below cli/, files/ below sim/, history/ and cli/, including
+# with sim/ beside device/, display/ below calibration/dialog/, panel/, app/ and cli/, files/ below sim/, history/ and cli/, including
 # nothing of ours, and history/ (the settings kept on the computer) below control/; the platform
 # backends in device/linux/ and device/windows/ are named only by the programs' start-up: by cli/,
 # and by app/'s own platform bodies (app/linux/, app/windows/), which include what app/ does and
@@ -24,17 +24,17 @@ declare -A allowed=(
   [device/windows]="device"
   [display]=""
   [display/linux]="display device/linux"
-  [sim]="device device/linux files"
+  [sim]="device device/linux display files"
   [history]="device files"
   [control]="device history"
   [calibration]="device"
   [ui]="device"
-  [calibration/dialog]="device calibration ui"
-  [panel]="device control history calibration calibration/dialog ui"
+  [calibration/dialog]="device display calibration ui"
+  [panel]="device display control history calibration calibration/dialog ui"
   [cli]="device device/linux display display/linux control history sim files"
-  [app]="device control history calibration calibration/dialog ui panel sim"
-  [app/linux]="app device device/linux control history calibration calibration/dialog ui panel sim"
-  [app/windows]="app device device/windows control history calibration calibration/dialog ui panel sim"
+  [app]="device display control history calibration calibration/dialog ui panel sim"
+  [app/linux]="app device device/linux display display/linux control history calibration calibration/dialog ui panel sim"
+  [app/windows]="app device device/windows display control history calibration calibration/dialog ui panel sim"
   [ui/linux]="ui device"
   [ui/windows]="ui device"
   [panel/linux]="panel"
