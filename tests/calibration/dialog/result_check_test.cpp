@@ -51,16 +51,24 @@ class ResultCheck : public CalibrationDialogTest {
     const ScreenPoint p = dialog_->targetGeometry().target[target];
     return {p.x, p.y};
   }
-  // Holds the finger on each target in turn, as a user does: down while it waits for a touch, up
-  // once its samples are gathered.
-  std::vector<DriverStep> CalibrateWithTheFinger() {
+  // The finger on each target in turn, on a panel whose picture the desktop shows turned by `turn`.
+  std::vector<DriverStep> TouchTheTargets(int turn) {
     std::vector<DriverStep> steps;
     for (int k = 0; k < CALIBRATION_TARGETS; ++k) {
       steps.push_back({[k] { return g_nCalibrationState == k * STATES_PER_TARGET + AWAITING_TOUCH; },
-                       [this, k] { controller().PlaceFinger(Fraction(k).first, Fraction(k).second); }});
+                       [this, k, turn] {
+                         const auto onPanel = PanelPointOf(Fraction(k), turn);
+                         controller().PlaceFinger(onPanel.first, onPanel.second);
+                       }});
       steps.push_back({[k] { return g_nCalibrationState == k * STATES_PER_TARGET + AWAITING_RELEASE; },
                        [this] { controller().LiftFinger(); }});
     }
+    return steps;
+  }
+  // Holds the finger on each target in turn, as a user does: down while it waits for a touch, up
+  // once its samples are gathered.
+  std::vector<DriverStep> CalibrateWithTheFinger() {
+    std::vector<DriverStep> steps = TouchTheTargets(0);
     steps.push_back(
         {[this] { return g_nCalibrationState == CALIBRATION_FINAL_STATE && SaveEnabled(*dialog_); }, [] {}});
     return steps;
@@ -204,16 +212,7 @@ TEST_F(ResultCheck, KeepsTheLastFourPresses) {
 TEST_F(ResultCheck, TargetsOnAMonitorTurnedWithItsTouchesAreTurnedBackBeforeTheSolve) {
   constexpr int TURN = 90;
   dialog_->SetPanelTurn(TURN);
-  std::vector<DriverStep> steps;
-  for (int k = 0; k < CALIBRATION_TARGETS; ++k) {
-    steps.push_back({[k] { return g_nCalibrationState == k * STATES_PER_TARGET + AWAITING_TOUCH; },
-                     [this, k] {
-                       const auto onPanel = PanelPointOf(Fraction(k), TURN);
-                       controller().PlaceFinger(onPanel.first, onPanel.second);
-                     }});
-    steps.push_back({[k] { return g_nCalibrationState == k * STATES_PER_TARGET + AWAITING_RELEASE; },
-                     [this] { controller().LiftFinger(); }});
-  }
+  std::vector<DriverStep> steps = TouchTheTargets(TURN);
   steps.push_back({[this] { return g_nCalibrationState == CALIBRATION_FINAL_STATE && SaveEnabled(*dialog_); },
                    [this] {
                      ASSERT_TRUE(dialog_->resultCheck());
@@ -231,16 +230,7 @@ TEST_F(ResultCheck, TargetsOnAMonitorTurnedWithItsTouchesAreTurnedBackBeforeTheS
 }
 
 TEST_F(ResultCheck, AQuarterTurnLeftToTheSolveFailsWithoutTheSwapSetting) {
-  std::vector<DriverStep> steps;
-  for (int k = 0; k < CALIBRATION_TARGETS; ++k) {
-    steps.push_back({[k] { return g_nCalibrationState == k * STATES_PER_TARGET + AWAITING_TOUCH; },
-                     [this, k] {
-                       const auto onPanel = PanelPointOf(Fraction(k), 90);
-                       controller().PlaceFinger(onPanel.first, onPanel.second);
-                     }});
-    steps.push_back({[k] { return g_nCalibrationState == k * STATES_PER_TARGET + AWAITING_RELEASE; },
-                     [this] { controller().LiftFinger(); }});
-  }
+  std::vector<DriverStep> steps = TouchTheTargets(90);
   Run(std::move(steps));
   ASSERT_EQ(recorder_.messages().size(), 1u);
   EXPECT_EQ(recorder_.messages()[0].text, OPERATION_FAILED_MESSAGE);
@@ -251,16 +241,7 @@ TEST_F(ResultCheck, AQuarterTurnLeftToTheSolveFailsWithoutTheSwapSetting) {
 TEST_F(ResultCheck, AQuarterTurnLeftToTheSolveReversesTheSwapSettingUntilExit) {
   dialog_->SetSwapsAxesForTurn(true);
   const ParameterBlock before = controller().current();
-  std::vector<DriverStep> steps;
-  for (int k = 0; k < CALIBRATION_TARGETS; ++k) {
-    steps.push_back({[k] { return g_nCalibrationState == k * STATES_PER_TARGET + AWAITING_TOUCH; },
-                     [this, k] {
-                       const auto onPanel = PanelPointOf(Fraction(k), 90);
-                       controller().PlaceFinger(onPanel.first, onPanel.second);
-                     }});
-    steps.push_back({[k] { return g_nCalibrationState == k * STATES_PER_TARGET + AWAITING_RELEASE; },
-                     [this] { controller().LiftFinger(); }});
-  }
+  std::vector<DriverStep> steps = TouchTheTargets(90);
   steps.push_back(
       {[this] { return g_nCalibrationState == CALIBRATION_FINAL_STATE && SaveEnabled(*dialog_); },
        [this, before] {
