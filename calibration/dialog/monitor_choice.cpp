@@ -6,6 +6,10 @@ namespace {
 
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 
+std::string AllMonitors(std::size_t count) {
+  return count == 2 ? "both monitors" : "all " + std::to_string(count) + " monitors";
+}
+
 bool MapsOnto(const TouchScreenMapping& mapping, const Monitor& touch) {
   return mapping.to == MappedTo::OneMonitor && mapping.monitor == touch.name;
 }
@@ -60,9 +64,8 @@ std::optional<std::string> MappingQuestion(const DesktopView& desktop, const Mon
   const TouchScreenMapping& mapping = desktop.mapping;
   const std::string offer = "\n\nMap the touch screen to " + Quoted(touch.name) + " before the calibration?";
   if (mapping.to == MappedTo::WholeDesktop)
-    return "The desktop spreads the touch screen's touches over all " +
-           std::to_string(desktop.monitors.size()) + " monitors, so a touch on " + Quoted(touch.name) +
-           " lands somewhere else." + offer;
+    return "The desktop spreads the touch screen's touches over " + AllMonitors(desktop.monitors.size()) +
+           ", so a touch on " + Quoted(touch.name) + " lands somewhere else." + offer;
   if (mapping.to == MappedTo::OneMonitor && mapping.monitor != touch.name)
     return "The desktop puts the touch screen's touches on " + Quoted(mapping.monitor) + ", not on " +
            Quoted(touch.name) + " where the calibration runs." + offer;
