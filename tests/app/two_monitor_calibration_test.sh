@@ -31,11 +31,24 @@ done
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/virtual-display.sh"
 work=$(mktemp -d)
-app="" x_server=""
+app="" x_server="" holding_display=false
+lock=/tmp/.X${display#:}-lock
+# The server on the display, from its lock file: start.sh leaves it running when it gives up, and a
+# run that was killed leaves it too. Holding the display's lock, any server there is such a one.
+stop_x_server() {
+  "$holding_display" || return 0
+  local pid=${x_server:-$( [ -f "$lock" ] && tr -d ' \n' <"$lock")}
+  [ -n "$pid" ] || return 0
+  kill "$pid" 2>/dev/null || true
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -KILL "$pid" 2>/dev/null || true
+  rm -f "$lock" "/tmp/.X11-unix/X${display#:}"
+  x_server=""
+}
 stop() {
   if [ -n "$app" ]; then { kill -KILL "$app"; wait "$app"; } 2>/dev/null || true; fi
   _virtual_display_stop
-  if [ -n "$x_server" ]; then kill "$x_server" 2>/dev/null || true; fi
+  stop_x_server
   rm -rf "$work"
 }
 trap stop EXIT
@@ -43,15 +56,17 @@ trap stop EXIT
 # The shared folder beside the source tree has the X server's set-up.
 two_monitors="$here/../../../shared/two-monitors/start.sh"
 [ -x "$two_monitors" ] || [ -f "$two_monitors" ] || fail "$two_monitors is missing"
-lock=/tmp/.X${display#:}-lock
-# A server left by a run that was killed holds the display: cleared only when it is no longer alive.
-if [ -f "$lock" ] && ! kill -0 "$(tr -d ' \n' <"$lock")" 2>/dev/null; then rm -f "$lock" "/tmp/.X11-unix/X${display#:}"; fi
+# CTest's resource lock keeps the display to one test of one run; another run at the same time (a
+# second build tree) would start its server on the same display and talk to the wrong one.
+exec 9>"/tmp/.tactora-two-monitors-${display#:}.lock"
+flock 9
+holding_display=true
+stop_x_server
 # start.sh gives the server ten seconds to answer, which a loaded machine may need more than.
 for attempt in 1 2 3; do
   x_server=$(bash "$two_monitors" "$display" "${left_w}x$left_h" "${right_w}x$right_h") || x_server=""
-  DISPLAY=$display xrandr --listmonitors 2>/dev/null | grep -q ' RIGHT ' && break
-  [ -n "$x_server" ] && { kill "$x_server" 2>/dev/null; while kill -0 "$x_server" 2>/dev/null; do sleep 0.1; done; }
-  x_server=""
+  DISPLAY=$display xrandr --listmonitors 2>/dev/null | grep ' RIGHT ' >/dev/null && break
+  stop_x_server
   [ "$attempt" -lt 3 ] || fail "Xorg with two monitors did not start on $display"
 done
 export DISPLAY=$display

@@ -51,6 +51,11 @@ class ResultCheck : public CalibrationDialogTest {
     const ScreenPoint p = dialog_->targetGeometry().target[target];
     return {p.x, p.y};
   }
+  // The save question is up with the check worked out, which the first paint after the result does:
+  // a slow machine may show Save enabled a little before that paint.
+  bool ResultShown() const {
+    return g_nCalibrationState == CALIBRATION_FINAL_STATE && SaveEnabled(*dialog_) && dialog_->resultCheck();
+  }
   // The finger on each target in turn, on a panel whose picture the desktop shows turned by `turn`.
   std::vector<DriverStep> TouchTheTargets(int turn) {
     std::vector<DriverStep> steps;
@@ -69,8 +74,7 @@ class ResultCheck : public CalibrationDialogTest {
   // once its samples are gathered.
   std::vector<DriverStep> CalibrateWithTheFinger() {
     std::vector<DriverStep> steps = TouchTheTargets(0);
-    steps.push_back(
-        {[this] { return g_nCalibrationState == CALIBRATION_FINAL_STATE && SaveEnabled(*dialog_); }, [] {}});
+    steps.push_back({[this] { return ResultShown(); }, [] {}});
     return steps;
   }
 
@@ -213,9 +217,8 @@ TEST_F(ResultCheck, TargetsOnAMonitorTurnedWithItsTouchesAreTurnedBackBeforeTheS
   constexpr int TURN = 90;
   dialog_->SetPanelTurn(TURN);
   std::vector<DriverStep> steps = TouchTheTargets(TURN);
-  steps.push_back({[this] { return g_nCalibrationState == CALIBRATION_FINAL_STATE && SaveEnabled(*dialog_); },
+  steps.push_back({[this] { return ResultShown(); },
                    [this] {
-                     ASSERT_TRUE(dialog_->resultCheck());
                      EXPECT_LT(dialog_->resultCheck()->largestErrorPx, 2.0);
                      // A touch on the shown centre of the top edge comes out where that point
                      // is on the panel: the middle of its left edge.
@@ -243,10 +246,9 @@ TEST_F(ResultCheck, AQuarterTurnLeftToTheSolveReversesTheSwapSettingUntilExit) {
   const ParameterBlock before = controller().current();
   std::vector<DriverStep> steps = TouchTheTargets(90);
   steps.push_back(
-      {[this] { return g_nCalibrationState == CALIBRATION_FINAL_STATE && SaveEnabled(*dialog_); },
+      {[this] { return ResultShown(); },
        [this, before] {
          EXPECT_NE(controller().current().swapXY, before.swapXY);
-         ASSERT_TRUE(dialog_->resultCheck());
          EXPECT_LT(dialog_->resultCheck()->largestErrorPx, 2.0);
          // Touches land where they are shown, as the desktop leaves them unturned.
          for (const std::pair<double, double>& shown : {std::pair{0.5, 0.1}, std::pair{0.3, 0.8}}) {

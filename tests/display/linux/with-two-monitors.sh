@@ -34,14 +34,16 @@ stop_server() {
 }
 trap stop_server EXIT
 
-# A server left by a run that was killed holds the display: end it only if it is no longer alive.
+# A server left by a run that was killed holds the display; holding its lock, any server there is
+# such a one.
+stop_server
 if [ -f "$lock" ] && ! kill -0 "$(server_of_lock)" 2>/dev/null; then rm -f "$lock" "/tmp/.X11-unix/X${display#:}"; fi
 
 # start.sh gives the server ten seconds to answer; on a loaded machine it may need more, so a start
 # that gave up is stopped and tried again.
 for attempt in 1 2 3; do
   if server=$(bash "$start" "$display" 1920x1080 1280x1024) && [ -n "$server" ] &&
-    DISPLAY=$display xrandr --listmonitors 2>/dev/null | grep -q '^Monitors: 2'; then
+    DISPLAY=$display xrandr --listmonitors 2>/dev/null | grep '^Monitors: 2' >/dev/null; then
     break
   fi
   server=""
