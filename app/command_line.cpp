@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "ui/app_name.h"
+#include "ui/translation.h"
 
 AppCommandLine::AppCommandLine()
     : help_({"h", "help"}, QStringLiteral("Show this help and exit.")),
@@ -22,17 +23,30 @@ AppCommandLine::AppCommandLine()
           QStringLiteral(
               "Print every frame to standard error as it goes, bytes in hex: '>' written, '!' a write that "
               "failed, '<' read as the reply, '-' discarded before a request, '~' passed over while awaiting "
-              "a reply.")) {
+              "a reply.")),
+      lang_(
+          QStringLiteral("lang"),
+          QStringLiteral("Show the windows in <language> instead of the system's language: en, or one of %1.")
+              .arg(ShippedLanguages().join(QStringLiteral(", "))),
+          QStringLiteral("language")) {
   parser_.setApplicationDescription(QStringLiteral(
       "Configures and calibrates the USB touch-screen controller. It needs a graphical session;\n"
       "tactoractl makes the same settings from the command line, without one."));
   // Our own help and version options, not the parser's: its help would also offer Qt's options,
   // which are not taken on this command line (Qt reads its QT_* environment variables).
-  parser_.addOptions({help_, version_, demo_, demoState_, trace_});
+  parser_.addOptions({help_, version_, demo_, demoState_, trace_, lang_});
 }
 
 bool AppCommandLine::Parse(const QStringList& arguments) {
-  return parser_.parse(arguments) && parser_.positionalArguments().isEmpty() && !EmptyDemoState();
+  return parser_.parse(arguments) && parser_.positionalArguments().isEmpty() && !EmptyDemoState() &&
+         !UnknownLanguage();
+}
+
+// Only the languages shipped, and English: any other would quietly fall back to English.
+bool AppCommandLine::UnknownLanguage() const {
+  if (!parser_.isSet(lang_)) return false;
+  const QString language = parser_.value(lang_);
+  return language != u"en" && !ShippedLanguages().contains(language);
 }
 
 // An unset shell variable, most likely: taken for no state file, it would mean the real controller.
@@ -45,12 +59,16 @@ AppOptions AppCommandLine::options() const {
   options.demoState = parser_.value(demoState_);
   options.demo = parser_.isSet(demo_) || !options.demoState.isEmpty();
   options.trace = parser_.isSet(trace_);
+  options.language = parser_.value(lang_);
   return options;
 }
 
 QString AppCommandLine::errorText() const {
   if (!parser_.errorText().isEmpty()) return parser_.errorText();
   if (EmptyDemoState()) return QStringLiteral("--demo-state needs a file name; it is empty.");
+  if (UnknownLanguage())
+    return QStringLiteral("--lang takes en or one of %1, not '%2'.")
+        .arg(ShippedLanguages().join(QStringLiteral(", ")), parser_.value(lang_));
   return QStringLiteral("Unexpected argument '%1'.").arg(parser_.positionalArguments().value(0));
 }
 

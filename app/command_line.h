@@ -11,6 +11,7 @@ struct AppOptions {
   bool demo = false;   // the simulated controller instead of the machine's
   QString demoState;   // with it, where the simulated controller keeps its saved setting
   bool trace = false;  // every frame on standard error
+  QString language;    // the windows' language instead of the system's; empty for the system's
 };
 
 class AppCommandLine {
@@ -26,8 +27,9 @@ class AppCommandLine {
 
  private:
   bool EmptyDemoState() const;
+  bool UnknownLanguage() const;
   QCommandLineParser parser_;
-  QCommandLineOption help_, version_, demo_, demoState_, trace_;
+  QCommandLineOption help_, version_, demo_, demoState_, trace_, lang_;
 };
 
 // The options to run with; or, once help, the version or a usage message has been printed, the

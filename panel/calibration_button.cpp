@@ -5,6 +5,7 @@
 
 #include "panel/tactora_dlg.h"
 #include "ui/message_box.h"
+#include "ui/translation.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ class PanelCalibrationAccess final : public CalibrationPanel {
 
   void SetMessageOwner(QWidget* owner) {
     services_.showMessage = [owner](const std::string& text, MessageIcon icon) {
-      AppMessageBox(owner, QString::fromStdString(text), icon);
+      AppMessageBox(owner, TranslatedMessage(text, TRANSFER_FAILURE_FORMATS), icon);
     };
   }
 

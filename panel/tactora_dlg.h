@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -29,6 +30,9 @@ class CTactoraDlg : public QDialog {
   // runs it; from then on the panel hears of every HID arrival and removal.
   CTactoraDlg(HidBackend& backend, std::function<bool()> registerForNotifications,
               Clock& clock = SystemClock(), QWidget* parent = nullptr);
+
+  // The captions of the panel's template in the language the windows speak.
+  static QStringList TemplateCaptions();
 
   // Initialises the panel, then runs it modally; returns how it ended.
   int DoModal();

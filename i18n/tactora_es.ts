@@ -1,0 +1,278 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>© The Tactora authors</source>
+        <extracomment>The copyright line; keep the sign before it.</extracomment>
+        <translation>© Autores de Tactora</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>About Tactora</source>
+        <translation>Acerca de Tactora</translation>
+    </message>
+    <message>
+        <source>Tactora, Version %1</source>
+        <extracomment>%1 is the version number, such as 1.1.0.1.</extracomment>
+        <translation>Tactora, versión %1</translation>
+    </message>
+    <message>
+        <source>Build on %1</source>
+        <extracomment>%1 is the date and time the program was built.</extracomment>
+        <translation>Creado %1</translation>
+    </message>
+</context>
+<context>
+    <name>CCalibrationDlg</name>
+    <message>
+        <source>The touch landed %1 from the centre target. Save keeps this calibration.</source>
+        <extracomment>%1 is the distance, such as &quot;12 px (3.4 mm)&quot;.</extracomment>
+        <translation>El toque quedó a %1 del objetivo central. Guardar conserva esta calibración.</translation>
+    </message>
+    <message>
+        <source>Target %1 moved during sampling: consider Exit and a new calibration.</source>
+        <extracomment>%1 is the number of the target, 1 to 4; Exit is the button that leaves the calibration.</extracomment>
+        <translation>El objetivo %1 se movió durante el muestreo: considere Salir y una nueva calibración.</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>Button that leaves the calibration without saving.</extracomment>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>Button that keeps the calibration in the controller.</extracomment>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Tactora Calibration</source>
+        <translation>Calibración de Tactora</translation>
+    </message>
+    <message>
+        <source>Please touch the center of each cross as it appears</source>
+        <extracomment>The first instruction, above the screen&apos;s middle; the crosses mark the targets.</extracomment>
+        <translation>Toque el centro de cada cruz cuando aparezca</translation>
+    </message>
+    <message>
+        <source>Hold the touch until the circle changes to green</source>
+        <extracomment>The second instruction, below the screen&apos;s middle; the circle turns green once the target is taken.</extracomment>
+        <translation>Mantenga el toque hasta que el círculo se vuelva verde</translation>
+    </message>
+    <message>
+        <source>Do you want to save the result ? ( %1 )</source>
+        <extracomment>%1 counts down the seconds before the result is put back unsaved.</extracomment>
+        <translation>¿Desea guardar el resultado? ( %1 )</translation>
+    </message>
+    <message>
+        <source>No touch for a while: leaving calibration in %1</source>
+        <extracomment>%1 counts down the seconds before a calibration nobody touches is left.</extracomment>
+        <translation>Sin toques desde hace un rato: se sale de la calibración en %1</translation>
+    </message>
+    <message>
+        <source>Touch the centre target to check</source>
+        <extracomment>Asks for a touch on the target in the screen&apos;s centre, to check the result before saving it.</extracomment>
+        <translation>Toque el objetivo central para comprobar</translation>
+    </message>
+</context>
+<context>
+    <name>CTactoraDlg</name>
+    <message>
+        <source>Demo mode: the controller is simulated</source>
+        <translation>Modo de demostración: el controlador es simulado</translation>
+    </message>
+    <message>
+        <source>&amp;Unplug controller</source>
+        <translation>&amp;Desconectar controlador</translation>
+    </message>
+    <message>
+        <source>&amp;Plug controller in</source>
+        <translation>&amp;Conectar controlador</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get the information of the device.</source>
+        <translation>No se puede obtener la información del dispositivo.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get the information of the device !</source>
+        <translation>No se puede obtener la información del dispositivo !</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <extracomment>Touch mode: the controller acts as a mouse.</extracomment>
+        <translation>Ratón</translation>
+    </message>
+    <message>
+        <source>Touch Screen</source>
+        <extracomment>Touch mode: the controller acts as a touch screen.</extracomment>
+        <translation>Pantalla táctil</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <extracomment>Touch mode: the controller chooses between mouse and touch screen by itself.</extracomment>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source> Enable Right Click</source>
+        <extracomment>Check box; keep the leading space. A long press stands for a right click.</extracomment>
+        <translation> Clic derecho</translation>
+    </message>
+    <message>
+        <source> Mirror X</source>
+        <extracomment>Check box; keep the leading space. Mirrors the horizontal axis of the touch screen.</extracomment>
+        <translation> Espejo X</translation>
+    </message>
+    <message>
+        <source> Mirror Y</source>
+        <extracomment>Check box; keep the leading space. Mirrors the vertical axis of the touch screen.</extracomment>
+        <translation> Espejo Y</translation>
+    </message>
+    <message>
+        <source> Swap X Y</source>
+        <extracomment>Check box; keep the leading space. Swaps the X and Y axes of the touch screen.</extracomment>
+        <translation> Camb. XY</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <extracomment>Button (and group title) that starts the calibration.</extracomment>
+        <translation>Calibrar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>Button: puts the controller&apos;s calibration back to the factory&apos;s.</extracomment>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Device Info</source>
+        <extracomment>Group title over the controller&apos;s serial number.</extracomment>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Coordinate</source>
+        <extracomment>Group title over Mirror X, Mirror Y and Swap X Y.</extracomment>
+        <translation>Coordenadas</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <extracomment>Group title: the right click that a long press stands for.</extracomment>
+        <translation>Clic derecho</translation>
+    </message>
+    <message>
+        <source>Touch Mode</source>
+        <extracomment>Group title over Mouse, Touch Screen and Auto.</extracomment>
+        <translation>Modo táctil</translation>
+    </message>
+    <message>
+        <source>Delay Time</source>
+        <extracomment>How long a press is held before it counts as a right click.</extracomment>
+        <translation>Retardo</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <extracomment>Below the left end of the delay slider: a short delay.</extracomment>
+        <translation>Ráp.</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <extracomment>Below the right end of the delay slider: a long delay.</extracomment>
+        <translation>Lent.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>Window menu entry that closes the panel.</extracomment>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last change</source>
+        <extracomment>Window menu entry: puts back the controller&apos;s setting from before the last saved change.</extracomment>
+        <translation>&amp;Deshacer el último cambio</translation>
+    </message>
+    <message>
+        <source>Tactora (Build on %1)</source>
+        <extracomment>The window title; %1 is the date and time the program was built.</extracomment>
+        <translation>Tactora (compilado %1)</translation>
+    </message>
+    <message>
+        <source>&amp;About Tactora...</source>
+        <translation>&amp;Acerca de Tactora...</translation>
+    </message>
+    <message>
+        <source>No device</source>
+        <translation>Sin dispositivo</translation>
+    </message>
+    <message>
+        <source>Enter an integer between %1 and %2.</source>
+        <translation>Introduzca un entero entre %1 y %2.</translation>
+    </message>
+    <message>
+        <source>Undo the last change?
+
+This puts back the setting kept at %1 and saves it:
+</source>
+        <extracomment>%1 is the date and time the setting was kept; the changes follow, one a line, in English.</extracomment>
+        <translation>¿Deshacer el último cambio?
+
+Esto restaura el ajuste guardado el %1 y lo guarda:
+</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s setting changed while the question was open. Nothing was undone; choose Undo last change again to see what it would put back.</source>
+        <translation>El ajuste del controlador cambió mientras la pregunta estaba abierta. No se deshizo nada; elija Deshacer el último cambio otra vez para ver qué restauraría.</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>It seems operation failed, Please redo the calibration !</source>
+        <translation>Parece que la operación falló. ¡Repita la calibración!</translation>
+    </message>
+    <message>
+        <source>It seems out of range, Please redo the calibration !</source>
+        <translation>Parece fuera de rango. ¡Repita la calibración!</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write to the device. %1</source>
+        <extracomment>%1 is the name of the failure, in quotes; keep it as it is.</extracomment>
+        <translation>No se puede escribir en el dispositivo. %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read from the device. %1</source>
+        <extracomment>%1 is the name of the failure, in quotes; keep it as it is.</extracomment>
+        <translation>No se puede leer del dispositivo. %1</translation>
+    </message>
+    <message>
+        <source>A touch-screen controller is attached, but this user may not open it.
+
+Install the udev rule that comes with Tactora (res/70-tactora.rules), then unplug the controller and plug it in again:
+
+sudo install -m 644 res/70-tactora.rules /etc/udev/rules.d/
+sudo udevadm control --reload-rules &amp;&amp; sudo udevadm trigger --subsystem-match=hidraw --action=change
+
+A user who is not logged in at this machine&apos;s own screen must also be in the plugdev group.</source>
+        <translation>Hay un controlador de pantalla táctil conectado, pero este usuario no puede abrirlo.
+
+Instale la regla de udev que acompaña a Tactora (res/70-tactora.rules) y luego desconecte el controlador y vuelva a conectarlo:
+
+sudo install -m 644 res/70-tactora.rules /etc/udev/rules.d/
+sudo udevadm control --reload-rules &amp;&amp; sudo udevadm trigger --subsystem-match=hidraw --action=change
+
+Un usuario que no haya iniciado sesión en la pantalla de esta máquina también debe pertenecer al grupo plugdev.</translation>
+    </message>
+    <message>
+        <source>A touch-screen controller is attached, but this user may not open it.
+
+Another program may be holding it open for itself: close that program, then unplug the controller and plug it in again.</source>
+        <translation>Hay un controlador de pantalla táctil conectado, pero este usuario no puede abrirlo.
+
+Puede que otro programa lo tenga abierto en exclusiva: cierre ese programa y luego desconecte el controlador y vuelva a conectarlo.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,278 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>© The Tactora authors</source>
+        <extracomment>The copyright line; keep the sign before it.</extracomment>
+        <translation>© Autores do Tactora</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Tactora</source>
+        <translation>Sobre o Tactora</translation>
+    </message>
+    <message>
+        <source>Tactora, Version %1</source>
+        <extracomment>%1 is the version number, such as 1.1.0.1.</extracomment>
+        <translation>Tactora, versão %1</translation>
+    </message>
+    <message>
+        <source>Build on %1</source>
+        <extracomment>%1 is the date and time the program was built.</extracomment>
+        <translation>Gerado %1</translation>
+    </message>
+</context>
+<context>
+    <name>CCalibrationDlg</name>
+    <message>
+        <source>The touch landed %1 from the centre target. Save keeps this calibration.</source>
+        <extracomment>%1 is the distance, such as &quot;12 px (3.4 mm)&quot;.</extracomment>
+        <translation>O toque ficou a %1 do alvo central. Salvar mantém esta calibração.</translation>
+    </message>
+    <message>
+        <source>Target %1 moved during sampling: consider Exit and a new calibration.</source>
+        <extracomment>%1 is the number of the target, 1 to 4; Exit is the button that leaves the calibration.</extracomment>
+        <translation>O alvo %1 se moveu durante a amostragem: considere Sair e uma nova calibração.</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>Button that leaves the calibration without saving.</extracomment>
+        <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>Button that keeps the calibration in the controller.</extracomment>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Tactora Calibration</source>
+        <translation>Calibração do Tactora</translation>
+    </message>
+    <message>
+        <source>Please touch the center of each cross as it appears</source>
+        <extracomment>The first instruction, above the screen&apos;s middle; the crosses mark the targets.</extracomment>
+        <translation>Toque o centro de cada cruz quando ela aparecer</translation>
+    </message>
+    <message>
+        <source>Hold the touch until the circle changes to green</source>
+        <extracomment>The second instruction, below the screen&apos;s middle; the circle turns green once the target is taken.</extracomment>
+        <translation>Mantenha o toque até o círculo ficar verde</translation>
+    </message>
+    <message>
+        <source>Do you want to save the result ? ( %1 )</source>
+        <extracomment>%1 counts down the seconds before the result is put back unsaved.</extracomment>
+        <translation>Deseja salvar o resultado? ( %1 )</translation>
+    </message>
+    <message>
+        <source>No touch for a while: leaving calibration in %1</source>
+        <extracomment>%1 counts down the seconds before a calibration nobody touches is left.</extracomment>
+        <translation>Sem toques há algum tempo: saindo da calibração em %1</translation>
+    </message>
+    <message>
+        <source>Touch the centre target to check</source>
+        <extracomment>Asks for a touch on the target in the screen&apos;s centre, to check the result before saving it.</extracomment>
+        <translation>Toque o alvo central para verificar</translation>
+    </message>
+</context>
+<context>
+    <name>CTactoraDlg</name>
+    <message>
+        <source>Demo mode: the controller is simulated</source>
+        <translation>Modo de demonstração: o controlador é simulado</translation>
+    </message>
+    <message>
+        <source>&amp;Unplug controller</source>
+        <translation>&amp;Desconectar controlador</translation>
+    </message>
+    <message>
+        <source>&amp;Plug controller in</source>
+        <translation>&amp;Conectar controlador</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get the information of the device.</source>
+        <translation>Não foi possível obter as informações do dispositivo.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get the information of the device !</source>
+        <translation>Não foi possível obter as informações do dispositivo !</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <extracomment>Touch mode: the controller acts as a mouse.</extracomment>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Touch Screen</source>
+        <extracomment>Touch mode: the controller acts as a touch screen.</extracomment>
+        <translation>Tela de toque</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <extracomment>Touch mode: the controller chooses between mouse and touch screen by itself.</extracomment>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source> Enable Right Click</source>
+        <extracomment>Check box; keep the leading space. A long press stands for a right click.</extracomment>
+        <translation> Clique direito</translation>
+    </message>
+    <message>
+        <source> Mirror X</source>
+        <extracomment>Check box; keep the leading space. Mirrors the horizontal axis of the touch screen.</extracomment>
+        <translation> Esp. X</translation>
+    </message>
+    <message>
+        <source> Mirror Y</source>
+        <extracomment>Check box; keep the leading space. Mirrors the vertical axis of the touch screen.</extracomment>
+        <translation> Esp. Y</translation>
+    </message>
+    <message>
+        <source> Swap X Y</source>
+        <extracomment>Check box; keep the leading space. Swaps the X and Y axes of the touch screen.</extracomment>
+        <translation> Trocar X Y</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <extracomment>Button (and group title) that starts the calibration.</extracomment>
+        <translation>Calibrar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>Button: puts the controller&apos;s calibration back to the factory&apos;s.</extracomment>
+        <translation>Redefinir</translation>
+    </message>
+    <message>
+        <source>Device Info</source>
+        <extracomment>Group title over the controller&apos;s serial number.</extracomment>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Coordinate</source>
+        <extracomment>Group title over Mirror X, Mirror Y and Swap X Y.</extracomment>
+        <translation>Coordenadas</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <extracomment>Group title: the right click that a long press stands for.</extracomment>
+        <translation>Clique direito</translation>
+    </message>
+    <message>
+        <source>Touch Mode</source>
+        <extracomment>Group title over Mouse, Touch Screen and Auto.</extracomment>
+        <translation>Modo de toque</translation>
+    </message>
+    <message>
+        <source>Delay Time</source>
+        <extracomment>How long a press is held before it counts as a right click.</extracomment>
+        <translation>Atraso</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <extracomment>Below the left end of the delay slider: a short delay.</extracomment>
+        <translation>Ráp.</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <extracomment>Below the right end of the delay slider: a long delay.</extracomment>
+        <translation>Lent.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>Window menu entry that closes the panel.</extracomment>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last change</source>
+        <extracomment>Window menu entry: puts back the controller&apos;s setting from before the last saved change.</extracomment>
+        <translation>&amp;Desfazer a última alteração</translation>
+    </message>
+    <message>
+        <source>Tactora (Build on %1)</source>
+        <extracomment>The window title; %1 is the date and time the program was built.</extracomment>
+        <translation>Tactora (compilado %1)</translation>
+    </message>
+    <message>
+        <source>&amp;About Tactora...</source>
+        <translation>&amp;Sobre o Tactora...</translation>
+    </message>
+    <message>
+        <source>No device</source>
+        <translation>Sem dispositivo</translation>
+    </message>
+    <message>
+        <source>Enter an integer between %1 and %2.</source>
+        <translation>Digite um inteiro entre %1 e %2.</translation>
+    </message>
+    <message>
+        <source>Undo the last change?
+
+This puts back the setting kept at %1 and saves it:
+</source>
+        <extracomment>%1 is the date and time the setting was kept; the changes follow, one a line, in English.</extracomment>
+        <translation>Desfazer a última alteração?
+
+Isto restaura a configuração guardada em %1 e a salva:
+</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s setting changed while the question was open. Nothing was undone; choose Undo last change again to see what it would put back.</source>
+        <translation>A configuração do controlador mudou enquanto a pergunta estava aberta. Nada foi desfeito; escolha Desfazer a última alteração de novo para ver o que seria restaurado.</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>It seems operation failed, Please redo the calibration !</source>
+        <translation>Parece que a operação falhou. Refaça a calibração!</translation>
+    </message>
+    <message>
+        <source>It seems out of range, Please redo the calibration !</source>
+        <translation>Parece fora do intervalo. Refaça a calibração!</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Falha</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write to the device. %1</source>
+        <extracomment>%1 is the name of the failure, in quotes; keep it as it is.</extracomment>
+        <translation>Não é possível gravar no dispositivo. %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read from the device. %1</source>
+        <extracomment>%1 is the name of the failure, in quotes; keep it as it is.</extracomment>
+        <translation>Não é possível ler do dispositivo. %1</translation>
+    </message>
+    <message>
+        <source>A touch-screen controller is attached, but this user may not open it.
+
+Install the udev rule that comes with Tactora (res/70-tactora.rules), then unplug the controller and plug it in again:
+
+sudo install -m 644 res/70-tactora.rules /etc/udev/rules.d/
+sudo udevadm control --reload-rules &amp;&amp; sudo udevadm trigger --subsystem-match=hidraw --action=change
+
+A user who is not logged in at this machine&apos;s own screen must also be in the plugdev group.</source>
+        <translation>Há um controlador de tela sensível ao toque conectado, mas este usuário não pode abri-lo.
+
+Instale a regra do udev que acompanha o Tactora (res/70-tactora.rules), depois desconecte o controlador e conecte-o de novo:
+
+sudo install -m 644 res/70-tactora.rules /etc/udev/rules.d/
+sudo udevadm control --reload-rules &amp;&amp; sudo udevadm trigger --subsystem-match=hidraw --action=change
+
+Um usuário que não está conectado na própria tela desta máquina também precisa estar no grupo plugdev.</translation>
+    </message>
+    <message>
+        <source>A touch-screen controller is attached, but this user may not open it.
+
+Another program may be holding it open for itself: close that program, then unplug the controller and plug it in again.</source>
+        <translation>Há um controlador de tela sensível ao toque conectado, mas este usuário não pode abri-lo.
+
+Outro programa pode estar com ele aberto só para si: feche esse programa, depois desconecte o controlador e conecte-o de novo.</translation>
+    </message>
+</context>
+</TS>

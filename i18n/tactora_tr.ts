@@ -1,0 +1,278 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr" sourcelanguage="en">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>© The Tactora authors</source>
+        <extracomment>The copyright line; keep the sign before it.</extracomment>
+        <translation>© Tactora yazarları</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>About Tactora</source>
+        <translation>Tactora hakkında</translation>
+    </message>
+    <message>
+        <source>Tactora, Version %1</source>
+        <extracomment>%1 is the version number, such as 1.1.0.1.</extracomment>
+        <translation>Tactora, sürüm %1</translation>
+    </message>
+    <message>
+        <source>Build on %1</source>
+        <extracomment>%1 is the date and time the program was built.</extracomment>
+        <translation>Derleme %1</translation>
+    </message>
+</context>
+<context>
+    <name>CCalibrationDlg</name>
+    <message>
+        <source>The touch landed %1 from the centre target. Save keeps this calibration.</source>
+        <extracomment>%1 is the distance, such as &quot;12 px (3.4 mm)&quot;.</extracomment>
+        <translation>Dokunma orta hedeften %1 uzağa düştü. Kaydet bu kalibrasyonu korur.</translation>
+    </message>
+    <message>
+        <source>Target %1 moved during sampling: consider Exit and a new calibration.</source>
+        <extracomment>%1 is the number of the target, 1 to 4; Exit is the button that leaves the calibration.</extracomment>
+        <translation>Hedef %1 örnekleme sırasında kaydı: Çıkış yapıp yeni bir kalibrasyon düşünün.</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>Button that leaves the calibration without saving.</extracomment>
+        <translation>Çı&amp;kış</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>Button that keeps the calibration in the controller.</extracomment>
+        <translation>&amp;Kaydet</translation>
+    </message>
+    <message>
+        <source>Tactora Calibration</source>
+        <translation>Tactora kalibrasyonu</translation>
+    </message>
+    <message>
+        <source>Please touch the center of each cross as it appears</source>
+        <extracomment>The first instruction, above the screen&apos;s middle; the crosses mark the targets.</extracomment>
+        <translation>Her artı göründüğünde ortasına dokunun</translation>
+    </message>
+    <message>
+        <source>Hold the touch until the circle changes to green</source>
+        <extracomment>The second instruction, below the screen&apos;s middle; the circle turns green once the target is taken.</extracomment>
+        <translation>Daire yeşile dönene kadar dokunmayı sürdürün</translation>
+    </message>
+    <message>
+        <source>Do you want to save the result ? ( %1 )</source>
+        <extracomment>%1 counts down the seconds before the result is put back unsaved.</extracomment>
+        <translation>Sonuç kaydedilsin mi? ( %1 )</translation>
+    </message>
+    <message>
+        <source>No touch for a while: leaving calibration in %1</source>
+        <extracomment>%1 counts down the seconds before a calibration nobody touches is left.</extracomment>
+        <translation>Bir süredir dokunma yok: kalibrasyondan %1 içinde çıkılıyor</translation>
+    </message>
+    <message>
+        <source>Touch the centre target to check</source>
+        <extracomment>Asks for a touch on the target in the screen&apos;s centre, to check the result before saving it.</extracomment>
+        <translation>Denetlemek için orta hedefe dokunun</translation>
+    </message>
+</context>
+<context>
+    <name>CTactoraDlg</name>
+    <message>
+        <source>Demo mode: the controller is simulated</source>
+        <translation>Tanıtım kipi: denetleyici benzetilmiş</translation>
+    </message>
+    <message>
+        <source>&amp;Unplug controller</source>
+        <translation>Denetleyiciyi &amp;çıkar</translation>
+    </message>
+    <message>
+        <source>&amp;Plug controller in</source>
+        <translation>Denetleyiciyi &amp;tak</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get the information of the device.</source>
+        <translation>Aygıt bilgisi alınamıyor.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get the information of the device !</source>
+        <translation>Aygıt bilgisi alınamıyor !</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <extracomment>Touch mode: the controller acts as a mouse.</extracomment>
+        <translation>Fare</translation>
+    </message>
+    <message>
+        <source>Touch Screen</source>
+        <extracomment>Touch mode: the controller acts as a touch screen.</extracomment>
+        <translation>Dokunmatik</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <extracomment>Touch mode: the controller chooses between mouse and touch screen by itself.</extracomment>
+        <translation>Oto</translation>
+    </message>
+    <message>
+        <source> Enable Right Click</source>
+        <extracomment>Check box; keep the leading space. A long press stands for a right click.</extracomment>
+        <translation> Sağ tık açık</translation>
+    </message>
+    <message>
+        <source> Mirror X</source>
+        <extracomment>Check box; keep the leading space. Mirrors the horizontal axis of the touch screen.</extracomment>
+        <translation> X yansıt</translation>
+    </message>
+    <message>
+        <source> Mirror Y</source>
+        <extracomment>Check box; keep the leading space. Mirrors the vertical axis of the touch screen.</extracomment>
+        <translation> Y yansıt</translation>
+    </message>
+    <message>
+        <source> Swap X Y</source>
+        <extracomment>Check box; keep the leading space. Swaps the X and Y axes of the touch screen.</extracomment>
+        <translation> XY değiştir</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <extracomment>Button (and group title) that starts the calibration.</extracomment>
+        <translation>Kalibrasyon</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>Button: puts the controller&apos;s calibration back to the factory&apos;s.</extracomment>
+        <translation>Sıfırla</translation>
+    </message>
+    <message>
+        <source>Device Info</source>
+        <extracomment>Group title over the controller&apos;s serial number.</extracomment>
+        <translation>Aygıt</translation>
+    </message>
+    <message>
+        <source>Coordinate</source>
+        <extracomment>Group title over Mirror X, Mirror Y and Swap X Y.</extracomment>
+        <translation>Koordinat</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <extracomment>Group title: the right click that a long press stands for.</extracomment>
+        <translation>Sağ tık</translation>
+    </message>
+    <message>
+        <source>Touch Mode</source>
+        <extracomment>Group title over Mouse, Touch Screen and Auto.</extracomment>
+        <translation>Dokunma kipi</translation>
+    </message>
+    <message>
+        <source>Delay Time</source>
+        <extracomment>How long a press is held before it counts as a right click.</extracomment>
+        <translation>Gecikme</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <extracomment>Below the left end of the delay slider: a short delay.</extracomment>
+        <translation>Kısa</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <extracomment>Below the right end of the delay slider: a long delay.</extracomment>
+        <translation>Uzun</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>Window menu entry that closes the panel.</extracomment>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last change</source>
+        <extracomment>Window menu entry: puts back the controller&apos;s setting from before the last saved change.</extracomment>
+        <translation>Son değişikliği &amp;geri al</translation>
+    </message>
+    <message>
+        <source>Tactora (Build on %1)</source>
+        <extracomment>The window title; %1 is the date and time the program was built.</extracomment>
+        <translation>Tactora (derleme %1)</translation>
+    </message>
+    <message>
+        <source>&amp;About Tactora...</source>
+        <translation>Tactora &amp;hakkında...</translation>
+    </message>
+    <message>
+        <source>No device</source>
+        <translation>Aygıt yok</translation>
+    </message>
+    <message>
+        <source>Enter an integer between %1 and %2.</source>
+        <translation>%1 ile %2 arasında bir tam sayı girin.</translation>
+    </message>
+    <message>
+        <source>Undo the last change?
+
+This puts back the setting kept at %1 and saves it:
+</source>
+        <extracomment>%1 is the date and time the setting was kept; the changes follow, one a line, in English.</extracomment>
+        <translation>Son değişiklik geri alınsın mı?
+
+Bu, %1 tarihinde saklanan ayarı geri koyar ve kaydeder:
+</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s setting changed while the question was open. Nothing was undone; choose Undo last change again to see what it would put back.</source>
+        <translation>Soru açıkken denetleyicinin ayarı değişti. Hiçbir şey geri alınmadı; neyin geri konacağını görmek için Son değişikliği geri al komutunu yeniden seçin.</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>It seems operation failed, Please redo the calibration !</source>
+        <translation>İşlem başarısız görünüyor. Lütfen kalibrasyonu yineleyin!</translation>
+    </message>
+    <message>
+        <source>It seems out of range, Please redo the calibration !</source>
+        <translation>Aralık dışında görünüyor. Lütfen kalibrasyonu yineleyin!</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Başarısız</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write to the device. %1</source>
+        <extracomment>%1 is the name of the failure, in quotes; keep it as it is.</extracomment>
+        <translation>Aygıta yazılamıyor. %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read from the device. %1</source>
+        <extracomment>%1 is the name of the failure, in quotes; keep it as it is.</extracomment>
+        <translation>Aygıttan okunamıyor. %1</translation>
+    </message>
+    <message>
+        <source>A touch-screen controller is attached, but this user may not open it.
+
+Install the udev rule that comes with Tactora (res/70-tactora.rules), then unplug the controller and plug it in again:
+
+sudo install -m 644 res/70-tactora.rules /etc/udev/rules.d/
+sudo udevadm control --reload-rules &amp;&amp; sudo udevadm trigger --subsystem-match=hidraw --action=change
+
+A user who is not logged in at this machine&apos;s own screen must also be in the plugdev group.</source>
+        <translation>Bir dokunmatik ekran denetleyicisi takılı, ancak bu kullanıcı onu açamaz.
+
+Tactora ile gelen udev kuralını (res/70-tactora.rules) kurun, ardından denetleyiciyi çıkarıp yeniden takın:
+
+sudo install -m 644 res/70-tactora.rules /etc/udev/rules.d/
+sudo udevadm control --reload-rules &amp;&amp; sudo udevadm trigger --subsystem-match=hidraw --action=change
+
+Bu makinenin kendi ekranında oturum açmamış bir kullanıcının plugdev grubunda da olması gerekir.</translation>
+    </message>
+    <message>
+        <source>A touch-screen controller is attached, but this user may not open it.
+
+Another program may be holding it open for itself: close that program, then unplug the controller and plug it in again.</source>
+        <translation>Bir dokunmatik ekran denetleyicisi takılı, ancak bu kullanıcı onu açamaz.
+
+Başka bir program onu yalnızca kendisi için açık tutuyor olabilir: o programı kapatın, ardından denetleyiciyi çıkarıp yeniden takın.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,88 @@
+#include "ui/translation.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <optional>
+
+namespace {
+
+// Lives as long as the application, which keeps only a pointer to it; its object name marks it ours.
+QTranslator* NewTranslator() {
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  translator->setObjectName(QStringLiteral("tactora"));
+  return translator;
+}
+
+// Qt's buttons (Yes, No, OK) come from its own catalogue, which Debian ships apart; without it they
+// stay English and nothing else changes.
+void InstallQtTranslation(const QLocale& locale) {
+  QTranslator* qt = NewTranslator();
+  if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(qt);
+  else
+    delete qt;
+}
+
+}  // namespace
+
+QStringList ShippedLanguages() { return QStringLiteral(TACTORA_LANGUAGES).split(u' '); }
+
+QLocale ChosenLocale(const QString& language) {
+  return language.isEmpty() ? QLocale::system() : QLocale(language);
+}
+
+void RemoveTranslations() {
+  for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>(
+           QStringLiteral("tactora"), Qt::FindDirectChildrenOnly)) {
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+  }
+}
+
+QString InstallTranslation(const QLocale& locale) {
+  QTranslator* ours = NewTranslator();
+  if (!ours->load(locale, QStringLiteral("tactora"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+    delete ours;
+    return {};
+  }
+  QCoreApplication::installTranslator(ours);
+  InstallQtTranslation(locale);
+  return ours->language();
+}
+
+namespace {
+
+// What `format` was filled with to give `text`, in order of the %1, %2 ... it holds; nothing when
+// `text` was not filled from it.
+std::optional<QStringList> FilledWords(const QString& format, const QString& text) {
+  static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+  QString pattern;
+  qsizetype from = 0;
+  for (const QRegularExpressionMatch& match : placeholder.globalMatch(format)) {
+    pattern += QRegularExpression::escape(format.mid(from, match.capturedStart() - from)) + QStringLiteral("(.*)");
+    from = match.capturedEnd();
+  }
+  if (from == 0) return std::nullopt;
+  pattern += QRegularExpression::escape(format.mid(from));
+  const QRegularExpressionMatch match =
+      QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text);
+  if (!match.hasMatch()) return std::nullopt;
+  return match.capturedTexts().mid(1);
+}
+
+}  // namespace
+
+QString TranslatedMessage(const std::string& english, std::span<const char* const> formats) {
+  const QString text = QString::fromStdString(english);
+  for (const char* format : formats) {
+    if (const std::optional<QStringList> words = FilledWords(QString::fromUtf8(format), text)) {
+      QString translated = QCoreApplication::translate("Message", format);
+      for (const QString& word : *words) translated = translated.arg(word);
+      return translated;
+    }
+  }
+  return QCoreApplication::translate("Message", english.c_str());
+}
