@@ -11,12 +11,10 @@
 #include "app/graphical_session.h"
 #include "app/termination.h"
 #include "device/trace.h"
-#include "panel/dialog_template.h"
+#include "panel/language.h"
 #include "panel/main_icon.h"
 #include "panel/tactora_dlg.h"
 #include "sim/demo_state.h"
-#include "ui/font_coverage.h"
-#include "ui/translation.h"
 #include "ui/ui_thread.h"
 
 namespace {
@@ -46,20 +44,6 @@ std::variant<std::unique_ptr<DeviceEnvironment>, int> ChooseEnvironment(const Ap
 void ShortenNoTouchLimitForTests(const AppOptions& options) {
   const int seconds = qEnvironmentVariableIntValue("TACTORA_TEST_NO_TOUCH_LIMIT");
   if (options.demo && seconds > 0) CCalibrationDlg::SetNoTouchLimit(std::chrono::seconds(seconds));
-}
-
-// The windows speak the language asked for, else the system's; English, the source, where the fonts
-// here cannot show that language, whose texts would otherwise come out as rows of empty boxes.
-void ChooseLanguage(const QString& asked) {
-  const QString language = InstallTranslation(ChosenLocale(asked));
-  if (language.isEmpty()) return;
-  const QString missing = MissingCharacters(DialogFont(), CTactoraDlg::TemplateCaptions());
-  if (missing.isEmpty()) return;
-  RemoveTranslations();
-  std::fprintf(stderr,
-               "Tactora: no font here shows %s of the %s texts, so the windows speak English; install a "
-               "font that has them (fonts-noto-cjk for Chinese, Japanese and Korean)\n",
-               qPrintable(missing), qPrintable(language));
 }
 
 }  // namespace
@@ -101,7 +85,8 @@ int RunTactora(int argc, char** argv) {
     PlatformStartGuard guard;
     app = std::make_unique<CTactoraApp>(argc, argv, environment, options.trace);
   }
-  ChooseLanguage(options.language);
+  SpeakLanguage(options.language,
+                [](const QString& why) { std::fprintf(stderr, "Tactora: %s\n", qPrintable(why)); });
   EndCalibrationWithTheProcess();
   app->InitInstance();
   return EX_OK;

@@ -11,6 +11,7 @@
 #include <QStyleFactory>
 
 #include "panel/dialog_units.h"
+#include "ui/translation.h"
 
 namespace {
 
@@ -92,9 +93,9 @@ QString TranslatedCaption(const QWidget& dialog, const ControlTemplate& control)
 }
 
 QFont DialogFont() {
-  return QFont(
-      QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"), QStringLiteral("Arial")},
-      9);
+  return QFont(WithLanguageFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+                                      QStringLiteral("Arial")}),
+               9);
 }
 
 std::vector<QWidget*> CreateControls(QWidget& dialog, std::span<const ControlTemplate> controls) {

@@ -8,6 +8,9 @@
 
 namespace {
 
+// The language InstallTranslation installed; empty for English.
+QString g_language;
+
 // Lives as long as the application, which keeps only a pointer to it; its object name marks it ours.
 QTranslator* NewTranslator() {
   auto* translator = new QTranslator(QCoreApplication::instance());
@@ -40,7 +43,18 @@ void RemoveTranslations() {
     QCoreApplication::removeTranslator(translator);
     delete translator;
   }
+  g_language.clear();
 }
+
+QStringList LanguageFontFamilies() {
+  if (g_language == u"zh_CN") return {QStringLiteral("Noto Sans CJK SC")};
+  if (g_language == u"zh_TW") return {QStringLiteral("Noto Sans CJK TC")};
+  if (g_language == u"ja") return {QStringLiteral("Noto Sans CJK JP")};
+  if (g_language == u"ko") return {QStringLiteral("Noto Sans CJK KR")};
+  return {};
+}
+
+QStringList WithLanguageFamilies(QStringList families) { return families << LanguageFontFamilies(); }
 
 QString InstallTranslation(const QLocale& locale) {
   QTranslator* ours = NewTranslator();
@@ -50,7 +64,8 @@ QString InstallTranslation(const QLocale& locale) {
   }
   QCoreApplication::installTranslator(ours);
   InstallQtTranslation(locale);
-  return ours->language();
+  g_language = ours->language();
+  return g_language;
 }
 
 namespace {

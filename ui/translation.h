@@ -25,6 +25,14 @@ QString InstallTranslation(const QLocale& locale);
 // Takes out what InstallTranslation put in: the windows made from now on speak English.
 void RemoveTranslations();
 
+// Chinese, Japanese and Korean share characters whose shapes differ from one to the next, and a
+// fallback chosen for the characters alone may draw them in another language's forms: the families
+// to try after a font's own, for the language installed, so that they come out in its own forms.
+// Empty for the other languages, and where none of them is installed Qt falls back as usual.
+QStringList LanguageFontFamilies();
+// `families` followed by LanguageFontFamilies().
+QStringList WithLanguageFamilies(QStringList families);
+
 // A message that a layer without Qt gave in English, in the language the windows speak: looked up
 // whole in the "Message" context where that layer marked it, or, when it was filled from one of
 // `formats` (marked the same way), as that format translated and filled with the same words.

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "calibration/calibration_state.h"
+#include "ui/translation.h"
 
 QString CalibrationText(const char* text) { return QCoreApplication::translate("CCalibrationDlg", text); }
 
@@ -169,6 +170,7 @@ QFont CalibrationFont() {
   // by an amount the face decides: the largest pixel size whose cell fits is the one.
   static const QFont font = [] {
     QFont f;
+    f.setFamilies(WithLanguageFamilies({f.family()}));
     f.setWeight(QFont::Medium);
     f.setStyleStrategy(QFont::NoAntialias);
     for (int pixels = TEXT_CELL_HEIGHT; pixels > 1; --pixels) {
