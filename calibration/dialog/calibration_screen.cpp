@@ -13,6 +13,11 @@
 
 QString CalibrationText(const char* text) { return QCoreApplication::translate("CCalibrationDlg", text); }
 
+int CheckColumnWidth(const CalibrationGeometry& g) {
+  const int left = std::min(g.marginX + g.circleWidth, g.width / 4);
+  return g.width - 2 * left;
+}
+
 namespace {
 
 const QColor RED(255, 0, 0);
@@ -131,8 +136,8 @@ void DrawMarker(QPainter& p, const CalibrationGeometry& g, const TouchMarker& ma
 
 // Between the targets' columns, so that a wrapped line never runs into a target.
 QRect TextColumn(const CalibrationGeometry& g, int top, int bottom) {
-  const int left = std::min(g.marginX + g.circleWidth, g.width / 4);
-  return QRect(left, top, g.width - 2 * left, bottom - top);
+  const int width = CheckColumnWidth(g);
+  return QRect((g.width - width) / 2, top, width, bottom - top);
 }
 
 void DrawCentreTarget(QPainter& p, const CalibrationGeometry& g, bool touched) {

@@ -53,6 +53,10 @@ struct ResultCheckView {
   std::vector<TouchMarker> markers;
 };
 
+// How wide the column is that the save question's wrapped lines (the centre press's figure, the
+// warning) are drawn in: clear of the targets on either side.
+int CheckColumnWidth(const CalibrationGeometry& g);
+
 // Draws the whole picture anew; `painter` is on a surface already erased to the background. `check`
 // is drawn at the save question only; `leavingIn`, the seconds before a run nobody touches is left,
 // while targets are taken.
