@@ -274,5 +274,56 @@ Another program may be holding it open for itself: close that program, then unpl
 
 Vielleicht hält ein anderes Programm ihn für sich allein offen: Schließen Sie dieses Programm, und stecken Sie den Controller dann aus und wieder ein.</translation>
     </message>
+    <message>
+        <source>the setting before this change was not kept, so it cannot be undone: %1</source>
+        <extracomment>%1 is why, in words of its own.</extracomment>
+        <translation>die Einstellung vor dieser Änderung wurde nicht aufbewahrt und lässt sich daher nicht rückgängig machen: %1</translation>
+    </message>
+    <message>
+        <source>the controller did not report it</source>
+        <translation>der Controller hat sie nicht gemeldet</translation>
+    </message>
+    <message>
+        <source>nothing to undo: no setting of this controller was kept</source>
+        <translation>nichts rückgängig zu machen: von diesem Controller wurde keine Einstellung aufbewahrt</translation>
+    </message>
+    <message>
+        <source>the setting kept at %1 holds a word that the controller&apos;s requests cannot carry back</source>
+        <extracomment>%1 is the date and time the setting was kept.</extracomment>
+        <translation>die am %1 aufbewahrte Einstellung enthält einen Wert, den die Anfragen des Controllers nicht zurückbringen können</translation>
+    </message>
+    <message>
+        <source>nothing to undo: every kept setting is the one the controller holds now</source>
+        <translation>nichts rückgängig zu machen: jede aufbewahrte Einstellung ist die, die der Controller jetzt hat</translation>
+    </message>
+    <message>
+        <source>the setting put back stays in the history: %1</source>
+        <extracomment>%1 is why, in words of its own.</extracomment>
+        <translation>die zurückgebrachte Einstellung bleibt im Verlauf: %1</translation>
+    </message>
+    <message>
+        <source>there is no folder to keep it in: neither XDG_STATE_HOME nor HOME is set to an absolute path</source>
+        <translation>es gibt keinen Ordner, um sie aufzubewahren: weder XDG_STATE_HOME noch HOME ist ein absoluter Pfad</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason, in English.</extracomment>
+        <translation>der Ordner %1 lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the history %1: %2</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason, in English.</extracomment>
+        <translation>der Verlauf %1 ist nicht lesbar: %2</translation>
+    </message>
+    <message>
+        <source>the history %1 is not one Tactora wrote: %2; move it away, and the next change starts a new one</source>
+        <extracomment>%1 is a file, %2 what is wrong with it, in English.</extracomment>
+        <translation>der Verlauf %1 stammt nicht von Tactora: %2; verschieben Sie ihn, dann beginnt die nächste Änderung einen neuen</translation>
+    </message>
+    <message>
+        <source>cannot write the history %1: %2</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason, in English.</extracomment>
+        <translation>der Verlauf %1 lässt sich nicht schreiben: %2</translation>
+    </message>
 </context>
 </TS>

@@ -274,5 +274,56 @@ Another program may be holding it open for itself: close that program, then unpl
 
 Puede que otro programa lo tenga abierto en exclusiva: cierre ese programa y luego desconecte el controlador y vuelva a conectarlo.</translation>
     </message>
+    <message>
+        <source>the setting before this change was not kept, so it cannot be undone: %1</source>
+        <extracomment>%1 is why, in words of its own.</extracomment>
+        <translation>el ajuste anterior a este cambio no se guardó, así que no se puede deshacer: %1</translation>
+    </message>
+    <message>
+        <source>the controller did not report it</source>
+        <translation>el controlador no lo informó</translation>
+    </message>
+    <message>
+        <source>nothing to undo: no setting of this controller was kept</source>
+        <translation>nada que deshacer: no se guardó ningún ajuste de este controlador</translation>
+    </message>
+    <message>
+        <source>the setting kept at %1 holds a word that the controller&apos;s requests cannot carry back</source>
+        <extracomment>%1 is the date and time the setting was kept.</extracomment>
+        <translation>el ajuste guardado el %1 contiene un valor que las peticiones del controlador no pueden devolver</translation>
+    </message>
+    <message>
+        <source>nothing to undo: every kept setting is the one the controller holds now</source>
+        <translation>nada que deshacer: cada ajuste guardado es el que el controlador tiene ahora</translation>
+    </message>
+    <message>
+        <source>the setting put back stays in the history: %1</source>
+        <extracomment>%1 is why, in words of its own.</extracomment>
+        <translation>el ajuste restaurado sigue en el historial: %1</translation>
+    </message>
+    <message>
+        <source>there is no folder to keep it in: neither XDG_STATE_HOME nor HOME is set to an absolute path</source>
+        <translation>no hay carpeta donde guardarlo: ni XDG_STATE_HOME ni HOME tienen una ruta absoluta</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason, in English.</extracomment>
+        <translation>no se puede crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the history %1: %2</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason, in English.</extracomment>
+        <translation>no se puede leer el historial %1: %2</translation>
+    </message>
+    <message>
+        <source>the history %1 is not one Tactora wrote: %2; move it away, and the next change starts a new one</source>
+        <extracomment>%1 is a file, %2 what is wrong with it, in English.</extracomment>
+        <translation>el historial %1 no lo escribió Tactora: %2; muévalo y el próximo cambio empezará uno nuevo</translation>
+    </message>
+    <message>
+        <source>cannot write the history %1: %2</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason, in English.</extracomment>
+        <translation>no se puede escribir el historial %1: %2</translation>
+    </message>
 </context>
 </TS>

@@ -274,5 +274,56 @@ Another program may be holding it open for itself: close that program, then unpl
 
 Un autre programme le tient peut-être ouvert pour lui seul : fermez ce programme, puis débranchez le contrôleur et rebranchez-le.</translation>
     </message>
+    <message>
+        <source>the setting before this change was not kept, so it cannot be undone: %1</source>
+        <extracomment>%1 is why, in words of its own.</extracomment>
+        <translation>le réglage d&apos;avant cette modification n&apos;a pas été conservé, elle ne peut donc pas être annulée : %1</translation>
+    </message>
+    <message>
+        <source>the controller did not report it</source>
+        <translation>le contrôleur ne l&apos;a pas indiqué</translation>
+    </message>
+    <message>
+        <source>nothing to undo: no setting of this controller was kept</source>
+        <translation>rien à annuler : aucun réglage de ce contrôleur n&apos;a été conservé</translation>
+    </message>
+    <message>
+        <source>the setting kept at %1 holds a word that the controller&apos;s requests cannot carry back</source>
+        <extracomment>%1 is the date and time the setting was kept.</extracomment>
+        <translation>le réglage conservé le %1 contient une valeur que les requêtes du contrôleur ne peuvent pas rétablir</translation>
+    </message>
+    <message>
+        <source>nothing to undo: every kept setting is the one the controller holds now</source>
+        <translation>rien à annuler : chaque réglage conservé est celui que le contrôleur a maintenant</translation>
+    </message>
+    <message>
+        <source>the setting put back stays in the history: %1</source>
+        <extracomment>%1 is why, in words of its own.</extracomment>
+        <translation>le réglage rétabli reste dans l&apos;historique : %1</translation>
+    </message>
+    <message>
+        <source>there is no folder to keep it in: neither XDG_STATE_HOME nor HOME is set to an absolute path</source>
+        <translation>il n&apos;y a aucun dossier où le conserver : ni XDG_STATE_HOME ni HOME n&apos;est un chemin absolu</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason, in English.</extracomment>
+        <translation>impossible de créer le dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot read the history %1: %2</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason, in English.</extracomment>
+        <translation>impossible de lire l&apos;historique %1 : %2</translation>
+    </message>
+    <message>
+        <source>the history %1 is not one Tactora wrote: %2; move it away, and the next change starts a new one</source>
+        <extracomment>%1 is a file, %2 what is wrong with it, in English.</extracomment>
+        <translation>l&apos;historique %1 n&apos;a pas été écrit par Tactora : %2 ; déplacez-le, et la prochaine modification en commencera un nouveau</translation>
+    </message>
+    <message>
+        <source>cannot write the history %1: %2</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason, in English.</extracomment>
+        <translation>impossible d&apos;écrire l&apos;historique %1 : %2</translation>
+    </message>
 </context>
 </TS>

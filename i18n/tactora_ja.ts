@@ -274,5 +274,56 @@ Another program may be holding it open for itself: close that program, then unpl
 
 別のプログラムが独占して開いている可能性があります。そのプログラムを閉じてから、コントローラーを抜いて差し直してください。</translation>
     </message>
+    <message>
+        <source>the setting before this change was not kept, so it cannot be undone: %1</source>
+        <extracomment>%1 is why, in words of its own.</extracomment>
+        <translation>この変更の前の設定を保管できなかったため、元に戻せません：%1。</translation>
+    </message>
+    <message>
+        <source>the controller did not report it</source>
+        <translation>コントローラーが報告しませんでした</translation>
+    </message>
+    <message>
+        <source>nothing to undo: no setting of this controller was kept</source>
+        <translation>元に戻すものはありません：このコントローラーの設定は保管されていません。</translation>
+    </message>
+    <message>
+        <source>the setting kept at %1 holds a word that the controller&apos;s requests cannot carry back</source>
+        <extracomment>%1 is the date and time the setting was kept.</extracomment>
+        <translation>%1 に保管した設定には、コントローラーへの要求で戻せない値が含まれています。</translation>
+    </message>
+    <message>
+        <source>nothing to undo: every kept setting is the one the controller holds now</source>
+        <translation>元に戻すものはありません：保管した設定はどれもコントローラーの現在の設定と同じです。</translation>
+    </message>
+    <message>
+        <source>the setting put back stays in the history: %1</source>
+        <extracomment>%1 is why, in words of its own.</extracomment>
+        <translation>戻した設定は履歴に残ります：%1。</translation>
+    </message>
+    <message>
+        <source>there is no folder to keep it in: neither XDG_STATE_HOME nor HOME is set to an absolute path</source>
+        <translation>保管するフォルダーがありません：XDG_STATE_HOME も HOME も絶対パスではありません</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason, in English.</extracomment>
+        <translation>フォルダー %1 を作成できません：%2</translation>
+    </message>
+    <message>
+        <source>cannot read the history %1: %2</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason, in English.</extracomment>
+        <translation>履歴 %1 を読み取れません：%2</translation>
+    </message>
+    <message>
+        <source>the history %1 is not one Tactora wrote: %2; move it away, and the next change starts a new one</source>
+        <extracomment>%1 is a file, %2 what is wrong with it, in English.</extracomment>
+        <translation>履歴 %1 は Tactora が書いたものではありません：%2。移動すれば、次の変更で新しく作られます</translation>
+    </message>
+    <message>
+        <source>cannot write the history %1: %2</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason, in English.</extracomment>
+        <translation>履歴 %1 に書き込めません：%2</translation>
+    </message>
 </context>
 </TS>

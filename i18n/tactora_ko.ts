@@ -274,5 +274,56 @@ Another program may be holding it open for itself: close that program, then unpl
 
 다른 프로그램이 독점으로 열어 두었을 수 있습니다. 그 프로그램을 닫은 다음 컨트롤러를 뽑았다가 다시 꽂으세요.</translation>
     </message>
+    <message>
+        <source>the setting before this change was not kept, so it cannot be undone: %1</source>
+        <extracomment>%1 is why, in words of its own.</extracomment>
+        <translation>이 변경 전의 설정을 보관하지 못해 취소할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>the controller did not report it</source>
+        <translation>컨트롤러가 알려 주지 않았습니다</translation>
+    </message>
+    <message>
+        <source>nothing to undo: no setting of this controller was kept</source>
+        <translation>취소할 것이 없습니다: 이 컨트롤러의 설정은 보관되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the setting kept at %1 holds a word that the controller&apos;s requests cannot carry back</source>
+        <extracomment>%1 is the date and time the setting was kept.</extracomment>
+        <translation>%1에 보관한 설정에는 컨트롤러 요청으로 되돌릴 수 없는 값이 있습니다</translation>
+    </message>
+    <message>
+        <source>nothing to undo: every kept setting is the one the controller holds now</source>
+        <translation>취소할 것이 없습니다: 보관한 설정이 모두 컨트롤러의 현재 설정과 같습니다</translation>
+    </message>
+    <message>
+        <source>the setting put back stays in the history: %1</source>
+        <extracomment>%1 is why, in words of its own.</extracomment>
+        <translation>되돌린 설정은 기록에 남습니다: %1</translation>
+    </message>
+    <message>
+        <source>there is no folder to keep it in: neither XDG_STATE_HOME nor HOME is set to an absolute path</source>
+        <translation>보관할 폴더가 없습니다: XDG_STATE_HOME과 HOME 모두 절대 경로가 아닙니다</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason, in English.</extracomment>
+        <translation>%1 폴더를 만들 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the history %1: %2</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason, in English.</extracomment>
+        <translation>기록 %1을(를) 읽을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>the history %1 is not one Tactora wrote: %2; move it away, and the next change starts a new one</source>
+        <extracomment>%1 is a file, %2 what is wrong with it, in English.</extracomment>
+        <translation>기록 %1은(는) Tactora가 쓴 것이 아닙니다: %2. 옮기면 다음 변경 때 새로 만듭니다</translation>
+    </message>
+    <message>
+        <source>cannot write the history %1: %2</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason, in English.</extracomment>
+        <translation>기록 %1에 쓸 수 없습니다: %2</translation>
+    </message>
 </context>
 </TS>

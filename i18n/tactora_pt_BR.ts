@@ -274,5 +274,56 @@ Another program may be holding it open for itself: close that program, then unpl
 
 Outro programa pode estar com ele aberto só para si: feche esse programa, depois desconecte o controlador e conecte-o de novo.</translation>
     </message>
+    <message>
+        <source>the setting before this change was not kept, so it cannot be undone: %1</source>
+        <extracomment>%1 is why, in words of its own.</extracomment>
+        <translation>a configuração anterior a esta alteração não foi guardada, então não pode ser desfeita: %1</translation>
+    </message>
+    <message>
+        <source>the controller did not report it</source>
+        <translation>o controlador não a informou</translation>
+    </message>
+    <message>
+        <source>nothing to undo: no setting of this controller was kept</source>
+        <translation>nada a desfazer: nenhuma configuração deste controlador foi guardada</translation>
+    </message>
+    <message>
+        <source>the setting kept at %1 holds a word that the controller&apos;s requests cannot carry back</source>
+        <extracomment>%1 is the date and time the setting was kept.</extracomment>
+        <translation>a configuração guardada em %1 contém um valor que as solicitações do controlador não conseguem devolver</translation>
+    </message>
+    <message>
+        <source>nothing to undo: every kept setting is the one the controller holds now</source>
+        <translation>nada a desfazer: cada configuração guardada é a que o controlador tem agora</translation>
+    </message>
+    <message>
+        <source>the setting put back stays in the history: %1</source>
+        <extracomment>%1 is why, in words of its own.</extracomment>
+        <translation>a configuração restaurada continua no histórico: %1</translation>
+    </message>
+    <message>
+        <source>there is no folder to keep it in: neither XDG_STATE_HOME nor HOME is set to an absolute path</source>
+        <translation>não há pasta onde guardá-la: nem XDG_STATE_HOME nem HOME é um caminho absoluto</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason, in English.</extracomment>
+        <translation>não é possível criar a pasta %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the history %1: %2</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason, in English.</extracomment>
+        <translation>não é possível ler o histórico %1: %2</translation>
+    </message>
+    <message>
+        <source>the history %1 is not one Tactora wrote: %2; move it away, and the next change starts a new one</source>
+        <extracomment>%1 is a file, %2 what is wrong with it, in English.</extracomment>
+        <translation>o histórico %1 não foi escrito pelo Tactora: %2; mova-o, e a próxima alteração começa um novo</translation>
+    </message>
+    <message>
+        <source>cannot write the history %1: %2</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason, in English.</extracomment>
+        <translation>não é possível gravar o histórico %1: %2</translation>
+    </message>
 </context>
 </TS>

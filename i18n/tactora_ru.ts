@@ -274,5 +274,56 @@ Another program may be holding it open for itself: close that program, then unpl
 
 Возможно, другая программа держит его открытым только для себя: закройте её, затем отключите контроллер и подключите снова.</translation>
     </message>
+    <message>
+        <source>the setting before this change was not kept, so it cannot be undone: %1</source>
+        <extracomment>%1 is why, in words of its own.</extracomment>
+        <translation>настройка до этого изменения не сохранена, поэтому его нельзя отменить: %1</translation>
+    </message>
+    <message>
+        <source>the controller did not report it</source>
+        <translation>контроллер её не сообщил</translation>
+    </message>
+    <message>
+        <source>nothing to undo: no setting of this controller was kept</source>
+        <translation>отменять нечего: ни одной настройки этого контроллера не сохранено</translation>
+    </message>
+    <message>
+        <source>the setting kept at %1 holds a word that the controller&apos;s requests cannot carry back</source>
+        <extracomment>%1 is the date and time the setting was kept.</extracomment>
+        <translation>настройка, сохранённая %1, содержит значение, которое запросы контроллера не могут вернуть</translation>
+    </message>
+    <message>
+        <source>nothing to undo: every kept setting is the one the controller holds now</source>
+        <translation>отменять нечего: каждая сохранённая настройка совпадает с текущей настройкой контроллера</translation>
+    </message>
+    <message>
+        <source>the setting put back stays in the history: %1</source>
+        <extracomment>%1 is why, in words of its own.</extracomment>
+        <translation>возвращённая настройка остаётся в истории: %1</translation>
+    </message>
+    <message>
+        <source>there is no folder to keep it in: neither XDG_STATE_HOME nor HOME is set to an absolute path</source>
+        <translation>её негде хранить: ни XDG_STATE_HOME, ни HOME не заданы абсолютным путём</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason, in English.</extracomment>
+        <translation>не удаётся создать папку %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the history %1: %2</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason, in English.</extracomment>
+        <translation>не удаётся прочитать историю %1: %2</translation>
+    </message>
+    <message>
+        <source>the history %1 is not one Tactora wrote: %2; move it away, and the next change starts a new one</source>
+        <extracomment>%1 is a file, %2 what is wrong with it, in English.</extracomment>
+        <translation>история %1 записана не Tactora: %2; уберите её, и следующее изменение начнёт новую</translation>
+    </message>
+    <message>
+        <source>cannot write the history %1: %2</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason, in English.</extracomment>
+        <translation>не удаётся записать историю %1: %2</translation>
+    </message>
 </context>
 </TS>

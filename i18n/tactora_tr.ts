@@ -274,5 +274,56 @@ Another program may be holding it open for itself: close that program, then unpl
 
 Başka bir program onu yalnızca kendisi için açık tutuyor olabilir: o programı kapatın, ardından denetleyiciyi çıkarıp yeniden takın.</translation>
     </message>
+    <message>
+        <source>the setting before this change was not kept, so it cannot be undone: %1</source>
+        <extracomment>%1 is why, in words of its own.</extracomment>
+        <translation>bu değişiklikten önceki ayar saklanmadı, bu yüzden geri alınamaz: %1</translation>
+    </message>
+    <message>
+        <source>the controller did not report it</source>
+        <translation>denetleyici onu bildirmedi</translation>
+    </message>
+    <message>
+        <source>nothing to undo: no setting of this controller was kept</source>
+        <translation>geri alınacak bir şey yok: bu denetleyicinin hiçbir ayarı saklanmadı</translation>
+    </message>
+    <message>
+        <source>the setting kept at %1 holds a word that the controller&apos;s requests cannot carry back</source>
+        <extracomment>%1 is the date and time the setting was kept.</extracomment>
+        <translation>%1 tarihinde saklanan ayar, denetleyici isteklerinin geri taşıyamayacağı bir değer içeriyor</translation>
+    </message>
+    <message>
+        <source>nothing to undo: every kept setting is the one the controller holds now</source>
+        <translation>geri alınacak bir şey yok: saklanan her ayar denetleyicinin şu anki ayarı</translation>
+    </message>
+    <message>
+        <source>the setting put back stays in the history: %1</source>
+        <extracomment>%1 is why, in words of its own.</extracomment>
+        <translation>geri konan ayar geçmişte kalıyor: %1</translation>
+    </message>
+    <message>
+        <source>there is no folder to keep it in: neither XDG_STATE_HOME nor HOME is set to an absolute path</source>
+        <translation>saklanacak klasör yok: ne XDG_STATE_HOME ne de HOME mutlak bir yol</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason, in English.</extracomment>
+        <translation>%1 klasörü oluşturulamıyor: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the history %1: %2</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason, in English.</extracomment>
+        <translation>%1 geçmişi okunamıyor: %2</translation>
+    </message>
+    <message>
+        <source>the history %1 is not one Tactora wrote: %2; move it away, and the next change starts a new one</source>
+        <extracomment>%1 is a file, %2 what is wrong with it, in English.</extracomment>
+        <translation>%1 geçmişini Tactora yazmadı: %2; onu taşıyın, sonraki değişiklik yenisini başlatır</translation>
+    </message>
+    <message>
+        <source>cannot write the history %1: %2</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason, in English.</extracomment>
+        <translation>%1 geçmişi yazılamıyor: %2</translation>
+    </message>
 </context>
 </TS>

@@ -274,5 +274,56 @@ Another program may be holding it open for itself: close that program, then unpl
 
 可能有其他程序独占打开了它：请关闭该程序，然后拔出控制器并重新插入。</translation>
     </message>
+    <message>
+        <source>the setting before this change was not kept, so it cannot be undone: %1</source>
+        <extracomment>%1 is why, in words of its own.</extracomment>
+        <translation>此更改之前的设置未能保留，因此无法撤销：%1。</translation>
+    </message>
+    <message>
+        <source>the controller did not report it</source>
+        <translation>控制器没有报告该设置</translation>
+    </message>
+    <message>
+        <source>nothing to undo: no setting of this controller was kept</source>
+        <translation>没有可撤销的内容：未保留此控制器的任何设置。</translation>
+    </message>
+    <message>
+        <source>the setting kept at %1 holds a word that the controller&apos;s requests cannot carry back</source>
+        <extracomment>%1 is the date and time the setting was kept.</extracomment>
+        <translation>%1 保留的设置中有控制器请求无法传回的值。</translation>
+    </message>
+    <message>
+        <source>nothing to undo: every kept setting is the one the controller holds now</source>
+        <translation>没有可撤销的内容：保留的每个设置都与控制器当前的设置相同。</translation>
+    </message>
+    <message>
+        <source>the setting put back stays in the history: %1</source>
+        <extracomment>%1 is why, in words of its own.</extracomment>
+        <translation>恢复的设置仍留在历史记录中：%1。</translation>
+    </message>
+    <message>
+        <source>there is no folder to keep it in: neither XDG_STATE_HOME nor HOME is set to an absolute path</source>
+        <translation>没有可保存它的文件夹：XDG_STATE_HOME 和 HOME 都未设为绝对路径</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason, in English.</extracomment>
+        <translation>无法创建文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot read the history %1: %2</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason, in English.</extracomment>
+        <translation>无法读取历史记录 %1：%2</translation>
+    </message>
+    <message>
+        <source>the history %1 is not one Tactora wrote: %2; move it away, and the next change starts a new one</source>
+        <extracomment>%1 is a file, %2 what is wrong with it, in English.</extracomment>
+        <translation>历史记录 %1 不是 Tactora 写入的：%2；请将其移走，下次更改会新建一个</translation>
+    </message>
+    <message>
+        <source>cannot write the history %1: %2</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason, in English.</extracomment>
+        <translation>无法写入历史记录 %1：%2</translation>
+    </message>
 </context>
 </TS>

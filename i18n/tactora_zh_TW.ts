@@ -274,5 +274,56 @@ Another program may be holding it open for itself: close that program, then unpl
 
 可能有其他程式獨占開啟了它：請關閉該程式，然後拔除控制器並重新插入。</translation>
     </message>
+    <message>
+        <source>the setting before this change was not kept, so it cannot be undone: %1</source>
+        <extracomment>%1 is why, in words of its own.</extracomment>
+        <translation>此變更之前的設定未能保留，因此無法復原：%1。</translation>
+    </message>
+    <message>
+        <source>the controller did not report it</source>
+        <translation>控制器沒有回報該設定</translation>
+    </message>
+    <message>
+        <source>nothing to undo: no setting of this controller was kept</source>
+        <translation>沒有可復原的內容：未保留此控制器的任何設定。</translation>
+    </message>
+    <message>
+        <source>the setting kept at %1 holds a word that the controller&apos;s requests cannot carry back</source>
+        <extracomment>%1 is the date and time the setting was kept.</extracomment>
+        <translation>%1 保留的設定中有控制器請求無法傳回的值。</translation>
+    </message>
+    <message>
+        <source>nothing to undo: every kept setting is the one the controller holds now</source>
+        <translation>沒有可復原的內容：保留的每個設定都與控制器目前的設定相同。</translation>
+    </message>
+    <message>
+        <source>the setting put back stays in the history: %1</source>
+        <extracomment>%1 is why, in words of its own.</extracomment>
+        <translation>還原的設定仍留在歷史記錄中：%1。</translation>
+    </message>
+    <message>
+        <source>there is no folder to keep it in: neither XDG_STATE_HOME nor HOME is set to an absolute path</source>
+        <translation>沒有可保存它的資料夾：XDG_STATE_HOME 和 HOME 都未設為絕對路徑</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason, in English.</extracomment>
+        <translation>無法建立資料夾 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot read the history %1: %2</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason, in English.</extracomment>
+        <translation>無法讀取歷史記錄 %1：%2</translation>
+    </message>
+    <message>
+        <source>the history %1 is not one Tactora wrote: %2; move it away, and the next change starts a new one</source>
+        <extracomment>%1 is a file, %2 what is wrong with it, in English.</extracomment>
+        <translation>歷史記錄 %1 不是 Tactora 寫入的：%2；請將其移走，下次變更會新建一個</translation>
+    </message>
+    <message>
+        <source>cannot write the history %1: %2</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason, in English.</extracomment>
+        <translation>無法寫入歷史記錄 %1：%2</translation>
+    </message>
 </context>
 </TS>

@@ -5,7 +5,6 @@
 
 #include "panel/tactora_dlg.h"
 #include "ui/message_box.h"
-#include "ui/translation.h"
 
 namespace {
 
@@ -17,7 +16,7 @@ class PanelCalibrationAccess final : public CalibrationPanel {
 
   void SetMessageOwner(QWidget* owner) {
     services_.showMessage = [owner](const std::string& text, MessageIcon icon) {
-      AppMessageBox(owner, TranslatedMessage(text, TRANSFER_FAILURE_FORMATS), icon);
+      AppMessageBox(owner, CTactoraDlg::Translated(text), icon);
     };
   }
 

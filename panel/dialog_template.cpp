@@ -94,7 +94,7 @@ QString TranslatedCaption(const QWidget& dialog, const ControlTemplate& control)
 
 QFont DialogFont() {
   return QFont(WithLanguageFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                                      QStringLiteral("Arial")}),
+                                     QStringLiteral("Arial")}),
                9);
 }
 

@@ -170,12 +170,11 @@ CTactoraDlg::CTactoraDlg(HidBackend& backend, std::function<bool()> registerForN
       m_hIcon(LoadMainIcon()),
       m_backend(backend),
       m_registerForNotifications(std::move(registerForNotifications)),
-      m_services{&clock,
-                 [this](const std::string& text, MessageIcon icon) {
-                   AppMessageBox(this, TranslatedMessage(text, TRANSFER_FAILURE_FORMATS), icon);
-                 },
-                 // The boxes keep their words; whoever looks at the terminal or the journal gets the why.
-                 [](const std::string& detail) { std::fprintf(stderr, "Tactora: %s\n", detail.c_str()); }},
+      m_services{
+          &clock,
+          [this](const std::string& text, MessageIcon icon) { AppMessageBox(this, Translated(text), icon); },
+          // The boxes keep their words; whoever looks at the terminal or the journal gets the why.
+          [](const std::string& detail) { std::fprintf(stderr, "Tactora: %s\n", detail.c_str()); }},
       m_history(UserHistoryFolder(EnvironmentValue)) {
   setWindowTitle(QStringLiteral("Tactora"));
   setFont(DialogFont());
@@ -198,6 +197,16 @@ QStringList CTactoraDlg::TemplateCaptions() {
     if (*control.caption) captions << tr(control.caption);
   }
   return captions;
+}
+
+QString CTactoraDlg::Translated(const std::string& message) {
+  static const std::vector<const char*> formats = [] {
+    std::vector<const char*> all(std::begin(TRANSFER_FAILURE_FORMATS), std::end(TRANSFER_FAILURE_FORMATS));
+    all.insert(all.end(), std::begin(REPLACEMENT_MESSAGE_FORMATS), std::end(REPLACEMENT_MESSAGE_FORMATS));
+    all.insert(all.end(), std::begin(HISTORY_MESSAGE_FORMATS), std::end(HISTORY_MESSAGE_FORMATS));
+    return all;
+  }();
+  return TranslatedMessage(message, formats);
 }
 
 // Only a return from another program counts: the start, and the panel's own boxes and dialogs

@@ -33,6 +33,8 @@ class CTactoraDlg : public QDialog {
 
   // The captions of the panel's template in the language the windows speak.
   static QStringList TemplateCaptions();
+  // A message of the layers below, which speak English, in the language the windows speak.
+  static QString Translated(const std::string& message);
 
   // Initialises the panel, then runs it modally; returns how it ended.
   int DoModal();

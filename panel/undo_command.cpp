@@ -16,9 +16,12 @@ QString UndoQuestion(const UndoStep& step) {
   return text;
 }
 
+// The layers below say why in words that run on; in a box they stand as a sentence of their own.
+// A translation may end with its language's own full stop.
 QString Sentence(const std::string& words) {
-  QString text = QString::fromStdString(words) + ".";
-  if (!text.isEmpty()) text[0] = text[0].toUpper();
+  QString text = CTactoraDlg::Translated(words);
+  if (!text.endsWith(u'\u3002')) text += u'.';
+  text[0] = text[0].toUpper();
   return text;
 }
 

@@ -77,7 +77,8 @@ std::optional<QStringList> FilledWords(const QString& format, const QString& tex
   QString pattern;
   qsizetype from = 0;
   for (const QRegularExpressionMatch& match : placeholder.globalMatch(format)) {
-    pattern += QRegularExpression::escape(format.mid(from, match.capturedStart() - from)) + QStringLiteral("(.*)");
+    pattern +=
+        QRegularExpression::escape(format.mid(from, match.capturedStart() - from)) + QStringLiteral("(.*)");
     from = match.capturedEnd();
   }
   if (from == 0) return std::nullopt;
@@ -94,8 +95,10 @@ QString TranslatedMessage(const std::string& english, std::span<const char* cons
   const QString text = QString::fromStdString(english);
   for (const char* format : formats) {
     if (const std::optional<QStringList> words = FilledWords(QString::fromUtf8(format), text)) {
+      // What filled it may be a message of its own ("...: %1" with why).
       QString translated = QCoreApplication::translate("Message", format);
-      for (const QString& word : *words) translated = translated.arg(word);
+      for (const QString& word : *words)
+        translated = translated.arg(TranslatedMessage(word.toStdString(), formats));
       return translated;
     }
   }

@@ -35,5 +35,6 @@ QStringList WithLanguageFamilies(QStringList families);
 
 // A message that a layer without Qt gave in English, in the language the windows speak: looked up
 // whole in the "Message" context where that layer marked it, or, when it was filled from one of
-// `formats` (marked the same way), as that format translated and filled with the same words.
+// `formats` (marked the same way), as that format translated and filled with the same words, each
+// of them translated the same way in turn.
 QString TranslatedMessage(const std::string& english, std::span<const char* const> formats = {});

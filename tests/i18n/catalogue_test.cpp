@@ -57,8 +57,8 @@ QStringList Commands(const QString& text) {
 class CatalogueTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(CatalogueTest, EveryTranslationKeepsWhatItsEnglishCarries) {
-  const std::vector<Message> messages =
-      ReadCatalogue(QStringLiteral(TACTORA_I18N_DIR "/tactora_%1.ts").arg(QString::fromStdString(GetParam())));
+  const std::vector<Message> messages = ReadCatalogue(
+      QStringLiteral(TACTORA_I18N_DIR "/tactora_%1.ts").arg(QString::fromStdString(GetParam())));
   ASSERT_FALSE(messages.empty());
   for (const Message& m : messages) {
     SCOPED_TRACE((m.context + QStringLiteral(": ") + m.source).toStdString());

@@ -22,7 +22,9 @@ class LanguageTest : public PanelTest {
     return SpeakLanguage(asked, [this](const QString& why) { told_ << why; });
   }
   // Whether the fonts here can show Chinese at all: the machine's, not the program's, to decide.
-  static bool FontsShowChinese() { return MissingCharacters(DialogFont(), {QStringLiteral("校准")}).isEmpty(); }
+  static bool FontsShowChinese() {
+    return MissingCharacters(DialogFont(), {QStringLiteral("校准")}).isEmpty();
+  }
 
   QStringList told_;
 };
