@@ -356,7 +356,7 @@ int Run(const Request& request, const CliEnvironment& environment) {
   DoctorSystem doctor = environment.doctor;
   if (controllers.demo) {
     doctor.ruleNotApplied = {};
-    doctor.desktopMatrices = {};
+    doctor.desktopView = {};
   }
   const int status = request.command(
       {services, traced ? *traced : controllers.backend(), environment.in, environment.out, environment.err,

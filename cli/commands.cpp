@@ -11,6 +11,8 @@
 
 #include "cli/apply_report.h"
 #include "cli/controller_choice.h"
+#include "cli/desktop_report.h"
+#include "cli/doctor.h"
 #include "cli/interface_list.h"
 #include "cli/setting_text.h"
 #include "cli/setting_words.h"
@@ -233,14 +235,19 @@ int AsOneSequence(const ControllerLink& link, Use use) {
 // Runs `use`, which only reads, on the controller chosen, or the first found, and names it on
 // standard error: with several attached, a script learns which one it read.
 template <typename Use>
-int OnController(const CommandContext& context, Use use) {
+int OnControllerAt(const CommandContext& context, Use use) {
   DeviceSlot slot;
   const std::optional<OpenedController> opened = OpenController(context, slot);
   if (!opened) return EX_UNAVAILABLE;
   if (!context.quiet)
     Say(context) << "reading " << opened->path << " (" << SerialWords(ReadSerialNumber(opened->link.device))
                  << ")\n";
-  return AsOneSequence(opened->link, use);
+  return AsOneSequence(opened->link, [&](const ControllerLink& link) { return use(link, opened->path); });
+}
+
+template <typename Use>
+int OnController(const CommandContext& context, Use use) {
+  return OnControllerAt(context, [&](const ControllerLink& link, const std::string&) { return use(link); });
 }
 
 // Runs `use`, which changes the setting, on the controller chosen; on the first found only when it
@@ -450,16 +457,30 @@ int ListCommand(const CommandContext& context, bool json) {
 }
 
 int ShowInfo(const CommandContext& context, bool json) {
-  return OnController(context, [&](const ControllerLink& link) {
+  std::optional<ParameterBlock> block;
+  std::string serial, node;
+  const int status = OnControllerAt(context, [&](const ControllerLink& link, const std::string& path) {
     const BlockQuery query = QueryBlock(context, link);
     if (!query.block) return query.failure;
-    const std::string serial = ReadSerialNumber(link.device).value_or("");
-    if (json)
-      context.out << InfoDocument(serial, *query.block) << "\n";
-    else
-      PrintSetting(context.out, serial, *query.block);
+    block = *query.block;
+    serial = ReadSerialNumber(link.device).value_or("");
+    node = path;
     return EX_OK;
   });
+  if (status != EX_OK) return status;
+  // The desktop is asked once the controller is free again: a window system may be slow to answer.
+  std::optional<DesktopView> desktop;
+  if (context.doctor && context.doctor->desktopView)
+    if (DesktopView view = context.doctor->desktopView(node); DesktopReached(view)) desktop = std::move(view);
+  if (json) {
+    context.out << InfoDocument(serial, *block,
+                                desktop ? std::optional(DesktopObject(*desktop)) : std::nullopt)
+                << "\n";
+  } else {
+    PrintSetting(context.out, serial, *block);
+    if (desktop) PrintDesktop(context.out, *desktop);
+  }
+  return EX_OK;
 }
 
 int SetTouchModeCommand(const CommandContext& context, std::uint8_t touchMode) {

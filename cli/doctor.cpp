@@ -8,6 +8,7 @@
 
 #include "cli/apply_journal.h"
 #include "cli/commands.h"
+#include "cli/desktop_report.h"
 #include "cli/settings_document.h"
 #include "device/survey.h"
 #include "files/bounded_read.h"
@@ -122,20 +123,19 @@ DoctorCheck CheckLastApply(const DoctorSystem& system, bool siteFilePresent) {
                                             : "changed " + changed + " on " + where);
 }
 
-std::string Described(const DesktopMatrix& matrix) {
-  const bool xProperty = matrix.property.find(' ') != std::string::npos;
-  return (xProperty ? "the X input device \"" + matrix.device + "\" has \"" + matrix.property + "\"="
-                    : matrix.device + " has " + matrix.property + "=") +
-         "\"" + matrix.text + "\"";
+bool Among(const DesktopMatrix& matrix, const std::vector<DesktopMatrix>& matrices) {
+  return std::any_of(matrices.begin(), matrices.end(), [&](const DesktopMatrix& other) {
+    return other.device == matrix.device && other.property == matrix.property;
+  });
 }
 
-DoctorCheck CheckCalibration(const DoctorSystem& system, const std::string& node) {
+DoctorCheck CheckCalibration(const DesktopView& view, const std::string& node) {
   std::string stacked, placed;
-  for (const DesktopMatrix& matrix : system.desktopMatrices(node)) {
-    const MatrixEffect effect = EffectOf(matrix);
-    std::string& list = effect == MatrixEffect::Calibrates ? stacked : placed;
-    if (effect != MatrixEffect::None) list += (list.empty() ? "" : ", ") + Described(matrix);
-  }
+  for (const DesktopMatrix& matrix : view.calibrations)
+    stacked += (stacked.empty() ? "" : ", ") + DescribedMatrix(matrix);
+  for (const DesktopMatrix& matrix : view.matrices)
+    if (!Among(matrix, view.calibrations) && EffectOf(matrix) != MatrixEffect::None)
+      placed += (placed.empty() ? "" : ", ") + DescribedMatrix(matrix);
   if (stacked.empty())
     return Pass("desktop-calibration",
                 node + ": the desktop adds no calibration of its own" +
@@ -148,6 +148,32 @@ DoctorCheck CheckCalibration(const DoctorSystem& system, const std::string& node
               "property: remove the xinput set-prop line or the\nxorg.conf.d \"TransformationMatrix\" or "
               "\"CalibrationMatrix\" option that sets it\n(map the screen onto its monitor with xinput "
               "map-to-output instead);\nthen calibrate with the controller alone");
+}
+
+// The X input device a transformation was read from, for the fix's command line.
+std::string XDeviceOf(const DesktopView& view) {
+  for (const DesktopMatrix& matrix : view.matrices)
+    if (matrix.property == "Coordinate Transformation Matrix") return matrix.device;
+  return "DEVICE";
+}
+
+// With several monitors, touches spread over the whole desktop land off the finger on every one:
+// the screen belongs on its own monitor.
+DoctorCheck CheckMapping(const DesktopView& view, const std::string& node) {
+  const TouchScreenMapping& m = view.mapping;
+  if (m.source.empty())
+    return Pass("desktop-mapping",
+                node +
+                    ": the desktop does not say where its touches go (no X input device of it, "
+                    "and no setting of the desktop's)");
+  const std::string where = node + ": its touches go to " + MappingText(view) + " (" + m.source + ")";
+  if (m.to != MappedTo::WholeDesktop || view.monitors.size() < 2) return Pass("desktop-mapping", where);
+  return Fail("desktop-mapping", where + ", across " + std::to_string(view.monitors.size()) + " monitors",
+              "map the screen onto its own monitor: Tactora's calibration offers it for the session, or\n"
+              "  xinput map-to-output \"" +
+                  XDeviceOf(view) +
+                  "\" MONITOR\nand to keep it, an InputClass in /etc/X11/xorg.conf.d with Option "
+                  "\"TransformationMatrix\"");
 }
 
 }  // namespace
@@ -190,9 +216,12 @@ std::vector<DoctorCheck> RunDoctorChecks(const CommandContext& context, const Do
   const SiteFile site = CheckSiteFile(system);
   checks.push_back(site.check);
   checks.push_back(CheckLastApply(system, site.present));
-  if (system.desktopMatrices)
-    for (const FoundController& controller : found)
-      checks.push_back(CheckCalibration(system, controller.node));
+  if (system.desktopView)
+    for (const FoundController& controller : found) {
+      const DesktopView view = system.desktopView(controller.node);
+      if (DesktopReached(view)) checks.push_back(CheckMapping(view, controller.node));
+      checks.push_back(CheckCalibration(view, controller.node));
+    }
   return checks;
 }
 

@@ -1,7 +1,7 @@
 // `tactoractl doctor`: what a technician checks on a machine where the screen misbehaves, in one
 // run: the controllers found, whether this user may open each, the udev rules installed and applied,
-// the site's setting file, the last apply at plug-in, and a calibration the desktop would stack on
-// the controller's. Each check passes or fails with the fix.
+// the site's setting file, the last apply at plug-in, where the desktop maps the touches, and a
+// calibration the desktop would stack on the controller's. Each check passes or fails with the fix.
 //
 // What it reads of the machine beyond the controllers comes through DoctorSystem, so that tests give
 // the files' places and the nodes' state as data; the program fills it with the Linux reads.
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "display/desktop_matrix.h"
+#include "display/desktop_view.h"
 
 struct CommandContext;
 
@@ -39,8 +39,9 @@ struct DoctorSystem {
   // How a controller's node differs from what the access rule makes of it, in words that follow its
   // name; none when it stands as the rule leaves it. Unset: not checked (the demo controller).
   std::function<std::optional<std::string>(const std::string& node)> ruleNotApplied;
-  // The matrices the desktop sets on the input devices of the controller's node. Unset: not checked.
-  std::function<std::vector<DesktopMatrix>(const std::string& node)> desktopMatrices;
+  // What the desktop does with the touches of the controller's node (display/desktop_view.h): its
+  // monitors, its mapping and the matrices it sets. `info` reports it too. Unset: not checked.
+  std::function<DesktopView(const std::string& node)> desktopView;
 };
 
 // Every check, in the order a technician works through them.

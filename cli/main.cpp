@@ -5,7 +5,7 @@
 #include "cli/system_journal.h"
 #include "device/linux/access_diagnosis.h"
 #include "device/platform_backend.h"
-#include "display/linux/desktop_matrices.h"
+#include "display/linux/desktop_mapping.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ std::optional<std::string> Variable(const std::string& name) {
 int main(int argc, char** argv) {
   DoctorSystem doctor;
   doctor.ruleNotApplied = RuleNotApplied;
-  doctor.desktopMatrices = DesktopMatricesOf;
+  doctor.desktopView = ReadDesktopMapping;
   const CliEnvironment environment{std::cin,
                                    std::cout,
                                    std::cerr,

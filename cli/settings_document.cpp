@@ -162,8 +162,9 @@ DesiredSetting ReadSetting(const Json& document, Presence presence) {
   setting.x = ReadAxis(document, "x", presence);
   setting.y = ReadAxis(document, "y", presence);
   CheckReadable(document, setting);
-  OnlyKnownFields(document, "",
-                  {"format", "serial", "touch_mode", "right_click_code", "swap_xy", "x", "y", "readable"});
+  OnlyKnownFields(
+      document, "",
+      {"format", "serial", "touch_mode", "right_click_code", "swap_xy", "x", "y", "readable", "desktop"});
   return setting;
 }
 
@@ -237,10 +238,12 @@ std::string SettingsDocument(const std::string& serial, const ParameterBlock& bl
   return WordsDocument(serial, block).dump(2);
 }
 
-std::string InfoDocument(const std::string& serial, const ParameterBlock& block) {
+std::string InfoDocument(const std::string& serial, const ParameterBlock& block,
+                         const std::optional<Json>& desktop) {
   Json document = WordsDocument(serial, block);
   document["readable"] =
       Readable({block.touchMode, block.rightClickCode, block.swapXY, block.xMirror, block.yMirror});
+  if (desktop) document["desktop"] = *desktop;
   return document.dump(2);
 }
 

@@ -6,6 +6,8 @@
 //    "x": {"scale": 2048, "offset": 0, "mirror": 0}, "y": {"scale": 2048, "offset": 0, "mirror": 0}}
 #pragma once
 
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -27,7 +29,10 @@ std::string SettingsDocument(const std::string& serial, const ParameterBlock& bl
 // slider position the code stands for (null while right click is off), and each switch true only
 // for a word of 1, as the panel reads them. A backup leaves it out, so that a tactoractl that
 // predates it restores the backup too.
-std::string InfoDocument(const std::string& serial, const ParameterBlock& block);
+// With `desktop`, a "desktop" object after it (cli/desktop_report.h), which restore passes over: it
+// tells of the machine, not of the controller.
+std::string InfoDocument(const std::string& serial, const ParameterBlock& block,
+                         const std::optional<nlohmann::ordered_json>& desktop = std::nullopt);
 
 // What is wrong with a document: `field` names it ("x.scale"), or is empty when the document as a
 // whole is wrong; `problem` says what is wrong in words that follow "field: ".

@@ -51,6 +51,10 @@ TouchScreenMapping MappingOfMatrix(const std::vector<double>& matrix, const std:
 // The matrix `xinput map-to-output` sets: the output range onto `monitor`, turned by `rotation`.
 std::array<double, 9> MatrixOnto(const Monitor& monitor, int rotation, const std::vector<Monitor>& monitors);
 
+// The Coordinate Transformation Matrix that gives `mapping`: MatrixOnto its monitor, or the whole
+// desktop turned; the identity for Unknown or a monitor that is not among `monitors`.
+std::array<double, 9> MatrixOf(const TouchScreenMapping& mapping, const std::vector<Monitor>& monitors);
+
 // Where the controller's output, as fractions 0..1 of its range on each axis, lands on the desktop,
 // in desktop pixels, under `mapping` (Unknown counts as the whole desktop, as X11 does by default).
 std::pair<double, double> WhereOnDesktop(const TouchScreenMapping& mapping,

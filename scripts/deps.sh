@@ -11,8 +11,8 @@ set -euo pipefail
 run=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libudev-dev
-  # doctor reads the X server's input matrices; the libraries are loaded at run time.
-  libxi-dev
+  # doctor reads the X server's input matrices and monitors; the libraries are loaded at run time.
+  libxi-dev libxrandr-dev
   # tactoractl apply's record in the journal, when systemd runs it.
   libsystemd-dev
   nlohmann-json3-dev libcli11-dev
@@ -30,6 +30,11 @@ test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfuse3-dev fuse3 umockdev libumockdev-dev
   xvfb xauth xdotool x11-utils imagemagick
+  # Two RandR monitors that toolkits see as two screens: Xorg with the dummy driver, set up by xrandr.
+  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
+  # GNOME's touchscreen setting, read with gsettings from a private keyfile backend; KWin's, asked
+  # with gdbus of a stand-in for KWin on a private session bus.
+  libglib2.0-bin gsettings-desktop-schemas python3-dbusmock dbus-daemon
   # A real window manager with a taskbar, for what only a window system shows: the panel's
   # default button, titles and box placement, and the calibration screen's full screen.
   icewm

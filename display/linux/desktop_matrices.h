@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "display/desktop_matrix.h"
+#include "display/linux/libinput_calibration.h"
 
 // Every matrix the desktop sets on the input devices of the USB device that `hidrawNode` belongs to:
 // udev's property, and when an X display can be reached, the X server's two properties.
 std::vector<DesktopMatrix> DesktopMatricesOf(const std::string& hidrawNode);
+// The same for input devices already found.
+std::vector<DesktopMatrix> DesktopMatricesOf(const std::vector<ControllerInput>& inputs);

@@ -3,6 +3,7 @@
 #include <libudev.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,6 +31,19 @@ std::string InputName(udev_device* event) {
   return name ? name : "";
 }
 
+udev_device* UsbDeviceOf(udev_device* node) {
+  return udev_device_get_parent_with_subsystem_devtype(node, "usb", "usb_device");
+}
+
+std::optional<unsigned> HexAttribute(udev_device* device, const char* name) {
+  const char* text = udev_device_get_sysattr_value(device, name);
+  if (!text || !*text) return std::nullopt;
+  char* end = nullptr;
+  const unsigned long value = std::strtoul(text, &end, 16);
+  if (*end != '\0' && *end != '\n') return std::nullopt;
+  return static_cast<unsigned>(value);
+}
+
 }  // namespace
 
 std::vector<ControllerInput> ControllerInputsOf(const std::string& hidrawNode) {
@@ -40,7 +54,7 @@ std::vector<ControllerInput> ControllerInputsOf(const std::string& hidrawNode) {
   if (!node) return found;
   // The touches may come through another interface of the same USB device than the commands: look
   // under the whole device. A parent is owned by its child and is not unreferenced.
-  udev_device* usb = udev_device_get_parent_with_subsystem_devtype(node.get(), "usb", "usb_device");
+  udev_device* usb = UsbDeviceOf(node.get());
   if (!usb) usb = udev_device_get_parent_with_subsystem_devtype(node.get(), "hid", nullptr);
   if (!usb) return found;
   const UdevPtr<udev_enumerate> inputs(udev_enumerate_new(context.get()));
@@ -60,4 +74,16 @@ std::vector<ControllerInput> ControllerInputsOf(const std::string& hidrawNode) {
                      matrix ? std::optional<std::string>(matrix) : std::nullopt});
   }
   return found;
+}
+
+std::optional<UsbIds> UsbIdsOf(const std::string& hidrawNode) {
+  const UdevPtr<udev> context(udev_new());
+  if (!context) return std::nullopt;
+  const UdevPtr<udev_device> node(HidrawDevice(context.get(), hidrawNode));
+  udev_device* usb = node ? UsbDeviceOf(node.get()) : nullptr;
+  if (!usb) return std::nullopt;
+  const std::optional<unsigned> vendor = HexAttribute(usb, "idVendor"),
+                                product = HexAttribute(usb, "idProduct");
+  if (!vendor || !product) return std::nullopt;
+  return UsbIds{*vendor, *product};
 }

@@ -16,3 +16,12 @@ struct ControllerInput {
 // The input devices of the USB device that `hidrawNode` belongs to; none for a node udev does not
 // know.
 std::vector<ControllerInput> ControllerInputsOf(const std::string& hidrawNode);
+
+struct UsbIds {
+  unsigned vendor = 0, product = 0;
+  bool operator==(const UsbIds&) const = default;
+};
+
+// The USB vendor and product of the device `hidrawNode` belongs to; none for a node udev does not
+// know or one not on USB.
+std::optional<UsbIds> UsbIdsOf(const std::string& hidrawNode);

@@ -47,7 +47,16 @@ struct Machine {
   std::optional<ApplyResult> lastApply = ApplyResult{0, true, {}, "TC-4070-000123", "/dev/hidraw3", ""};
   std::optional<std::string> nodeState;  // how each node differs from the rule's; none: as it leaves it
   std::vector<DesktopMatrix> matrices = {Udev("1 0 0 0 1 0")};
+  std::optional<std::vector<Monitor>> monitors;  // none: no display answered
 };
+
+// Two monitors side by side, the touch screen the smaller one on the right.
+const std::vector<Monitor> TWO_MONITORS{{"LEFT", 0, 0, 1920, 1080, 0, true},
+                                        {"RIGHT", 1920, 0, 1280, 1024, 0, false}};
+const char CTM[] = "Coordinate Transformation Matrix";
+const std::vector<std::string> ALL_WELL_ON_A_DISPLAY = {
+    "✓ controllers", "✓ access",     "✓ udev-rule",       "✓ udev-rule",          "✓ rule-applied",
+    "✓ site-file",   "✓ last-apply", "✓ desktop-mapping", "✓ desktop-calibration"};
 
 template <typename Change>
 Machine With(Change change) {
@@ -95,7 +104,9 @@ class DoctorFixture : public testing::Test, protected LinkFixture {
     system_.siteFile = root_ / "settings.json";
     system_.lastApplyFile = root_ / "state" / "last-apply.json";
     system_.ruleNotApplied = [state = machine.nodeState](const std::string&) { return state; };
-    system_.desktopMatrices = [matrices = machine.matrices](const std::string&) { return matrices; };
+    system_.desktopView = [machine](const std::string&) {
+      return ViewOf(machine.monitors, machine.matrices);
+    };
   }
 
   int Run(std::vector<std::string> arguments) {
@@ -121,7 +132,7 @@ class Doctor : public DoctorFixture, public testing::WithParamInterface<DoctorCa
 
 TEST_P(Doctor, ChecksEachThingAndSaysTheFixOfWhatFails) {
   Build(GetParam().machine);
-  const bool allWell = GetParam().verdicts == ALL_WELL;
+  const bool allWell = GetParam().verdicts == ALL_WELL || GetParam().verdicts == ALL_WELL_ON_A_DISPLAY;
   ASSERT_EQ(Run({"doctor", "--json"}), allWell ? EX_OK : DOCTOR_FOUND_FAULTS) << out_.str() << err_.str();
   const Json document = Json::parse(out_.str());
   EXPECT_EQ(document.at("ok"), allWell);
@@ -230,7 +241,43 @@ INSTANTIATE_TEST_SUITE_P(
                     "✓ site-file", "✓ last-apply", "✗ desktop-calibration"},
                    {"the X input device \"TC touch\" has \"Coordinate Transformation Matrix\"=\"1.02 0 -0.01 "
                     "0 1 0 0 0 1\"",
-                    "\"libinput Calibration Matrix\"=", "xinput map-to-output"}}),
+                    "\"libinput Calibration Matrix\"=", "xinput map-to-output"}},
+        // With the display's monitors known, the judgement is sharper.
+        DoctorCase{"MappedOntoItsMonitor", With([](Machine& m) {
+                     m.monitors = TWO_MONITORS;
+                     m.matrices = {X(CTM, "0.4 0 0.6 0 0.948148 0 0 0 1")};
+                   }),
+                   ALL_WELL_ON_A_DISPLAY},
+        DoctorCase{"TheTouchesSpanBothMonitors",
+                   With([](Machine& m) {
+                     m.monitors = TWO_MONITORS;
+                     m.matrices = {X(CTM, "1 0 0 0 1 0 0 0 1")};
+                   }),
+                   {"✓ controllers", "✓ access", "✓ udev-rule", "✓ udev-rule", "✓ rule-applied",
+                    "✓ site-file", "✓ last-apply", "✗ desktop-mapping", "✓ desktop-calibration"},
+                   {"/dev/hidraw3: its touches go to the whole desktop (X11), across 2 monitors",
+                    "xinput map-to-output \"TC touch\" MONITOR", "\"TransformationMatrix\""}},
+        DoctorCase{
+            "ACalibrationWithinItsMonitor",
+            With([](Machine& m) {
+              m.monitors = TWO_MONITORS;
+              m.matrices = {X(CTM, "0.38 0 0.61 0 0.9 0.02 0 0 1")};
+            }),
+            {"✓ controllers", "✓ access", "✓ udev-rule", "✓ udev-rule", "✓ rule-applied", "✓ site-file",
+             "✓ last-apply", "✓ desktop-mapping", "✗ desktop-calibration"},
+            {"\"Coordinate Transformation Matrix\"=\"0.38 0 0.61 0 0.9 0.02 0 0 1\", which the desktop "
+             "applies on top"}},
+        // Within the desktop, so no calibration without the monitors; but on neither of them.
+        DoctorCase{"APlacementOntoNoMonitor",
+                   With([](Machine& m) {
+                     m.monitors = TWO_MONITORS;
+                     m.matrices = {X(CTM, "0.5 0 0.25 0 0.9 0 0 0 1")};
+                   }),
+                   {"✓ controllers", "✓ access", "✓ udev-rule", "✓ udev-rule", "✓ rule-applied",
+                    "✓ site-file", "✓ last-apply", "✓ desktop-mapping", "✗ desktop-calibration"},
+                   {"=\"0.5 0 0.25 0 0.9 0 0 0 1\", which the desktop applies on top"}},
+        DoctorCase{"ADisplayWithoutTheControllersDevice", With([](Machine& m) { m.monitors = TWO_MONITORS; }),
+                   ALL_WELL_ON_A_DISPLAY}),
     CaseName());
 
 TEST_F(DoctorFixture, PrintsAMarkPerCheckAndTheFixBelowEachFailure) {

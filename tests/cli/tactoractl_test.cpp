@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/doctor.h"
 #include "history/setting_history.h"
 #include "tests/cli/borrowed_backend.h"
 #include "tests/device/link_fixture.h"
@@ -66,12 +67,14 @@ class Tactoractl : public testing::Test, protected LinkFixture {
                                      [this] { return std::make_unique<BorrowedBackend>(backend); },
                                      inspectAccess_,
                                      {},
-                                     {},
+                                     doctor_,
                                      historyFolder_};
     return RunTactoractl(arguments, environment);
   }
   std::string out() const { return out_.str(); }
   std::string err() const { return err_.str(); }
+  // What the machine's desktop does with the touches: unset, nothing is asked.
+  DoctorSystem doctor_;
 
   std::istringstream in_;
   std::ostringstream out_, err_;
@@ -188,6 +191,85 @@ TEST_F(Tactoractl, InfoAsJsonIsOneObjectWithTheWordsAsReadAndTheirReading) {
                            {"mirror_y", false},
                            {"swap_xy", false}}}};
   EXPECT_EQ(Json::parse(out()), expected);
+}
+
+// A display with two monitors whose X server turns the touches onto the right one (0.4 of the
+// desktop's width, 0.948 of its height), and calibrates
+// them on top through libinput's property.
+DesktopView TwoMonitorDesktop() {
+  const std::vector<Monitor> monitors{{"LEFT", 0, 0, 1920, 1080, 0, true},
+                                      {"RIGHT", 1920, 0, 1280, 1024, 90, false}};
+  const std::string onto = "0 -0.4 1 0.948148 0 0 0 0 1", scaled = "0.98 0 0.01 0 0.98 0.01 0 0 1";
+  return ViewOf(monitors, {{"TC touch", "Coordinate Transformation Matrix", onto, MatrixValues(onto, 9)},
+                           {"TC touch", "libinput Calibration Matrix", scaled, MatrixValues(scaled, 9)}});
+}
+
+TEST_F(Tactoractl, InfoSaysWhereTheDesktopPutsTheTouches) {
+  controller->SetParameters(RIGHT_CLICK_ON);
+  std::vector<std::string> asked;
+  doctor_.desktopView = [&asked](const std::string& node) {
+    asked.push_back(node);
+    return TwoMonitorDesktop();
+  };
+  ASSERT_EQ(Run({"info"}), EX_OK) << err();
+  EXPECT_EQ(
+      out().substr(out().find("Y calibration:")),
+      "Y calibration:  scale 2457, offset 300, mirror 256\n"
+      "Mapped onto:    RIGHT turned 90\u00b0 (X11)\n"
+      "Rotation:       90\u00b0\n"
+      "Desktop calib.: the X input device \"TC touch\" has \"libinput Calibration Matrix\"=\"0.98 0 0.01 0 "
+      "0.98 0.01 0 0 1\"\n");
+  EXPECT_EQ(asked, std::vector<std::string>{"sim:0"}) << "the controller's own node";
+}
+
+TEST_F(Tactoractl, InfoAsJsonAddsTheDesktopAndStillRestores) {
+  controller->SetParameters(RESTORABLE_ON);
+  doctor_.desktopView = [](const std::string&) { return TwoMonitorDesktop(); };
+  ASSERT_EQ(Run({"info", "--json"}), EX_OK) << err();
+  const Json info = Json::parse(out());
+  const Json expected = {{"source", "X11"},
+                         {"mapped_to", "monitor"},
+                         {"monitor", "RIGHT"},
+                         {"monitor_text", "RIGHT turned 90\u00b0"},
+                         {"rotation", 90},
+                         {"calibrations",
+                          {{{"device", "TC touch"},
+                            {"property", "libinput Calibration Matrix"},
+                            {"matrix", "0.98 0 0.01 0 0.98 0.01 0 0 1"}}}},
+                         {"monitors",
+                          {{{"name", "LEFT"},
+                            {"x", 0},
+                            {"y", 0},
+                            {"width", 1920},
+                            {"height", 1080},
+                            {"rotation", 0},
+                            {"primary", true}},
+                           {{"name", "RIGHT"},
+                            {"x", 1920},
+                            {"y", 0},
+                            {"width", 1280},
+                            {"height", 1024},
+                            {"rotation", 90},
+                            {"primary", false}}}}};
+  EXPECT_EQ(info.at("desktop"), expected);
+
+  ASSERT_EQ(Run({"backup", "-"}), EX_OK) << err();
+  EXPECT_FALSE(Json::parse(out()).contains("desktop")) << "a backup holds the controller's words alone";
+  ASSERT_EQ(Run({"restore", "-"}, info.dump()), EX_OK) << err() << "restore passes over the desktop";
+  EXPECT_EQ(EncodeParameterBlock(controller->saved()), EncodeParameterBlock(RESTORABLE_ON));
+}
+
+// No window system answered and no setting said: nothing to add, as on a server without a desktop.
+TEST_F(Tactoractl, InfoLeavesTheDesktopOutWhenNoneAnswers) {
+  controller->SetParameters(RIGHT_CLICK_ON);
+  doctor_.desktopView = [](const std::string&) { return ViewOf(std::nullopt, {}); };
+  ASSERT_EQ(Run({"info"}), EX_OK) << err();
+  EXPECT_EQ(out().find("Mapped onto:"), std::string::npos) << out();
+  ASSERT_EQ(Run({"info", "--json"}), EX_OK) << err();
+  EXPECT_FALSE(Json::parse(out()).contains("desktop"));
+  doctor_.desktopView = [](const std::string&) { return TwoMonitorDesktop(); };
+  ASSERT_EQ(Run({"--demo", "info"}), EX_OK) << err();
+  EXPECT_EQ(out().find("Mapped onto:"), std::string::npos) << "the demo controller is on no desktop";
 }
 
 struct ReadableCase {

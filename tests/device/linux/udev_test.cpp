@@ -171,4 +171,18 @@ TEST_F(UdevTestbed, TheDesktopsCalibrationIsReadFromTheControllersInputDevices) 
   EXPECT_TRUE(ControllerInputsOf("/dev/hidraw7").empty()) << "a node udev does not know has none";
 }
 
+// GNOME keys its touchscreen setting by the USB ids, which sit on the USB device above the node.
+TEST_F(UdevTestbed, TheControllersUsbIdsAreThoseOfItsUsbDevice) {
+  gchar* usb = umockdev_testbed_add_device(testbed_, "usb", "1-1", nullptr, "idVendor", "1209", "idProduct",
+                                           "7a01", nullptr, "DEVTYPE", "usb_device", nullptr);
+  AddHidraw("0003:1209:7A01.0001", "TC-1", "hidraw0", "241:0", usb);
+  // A node on no USB device (a Bluetooth or virtual one) has none.
+  AddHidraw("0005:1209:7A01.0002", "TC-2", "hidraw1", "241:1", nullptr);
+  g_free(usb);
+
+  EXPECT_EQ(UsbIdsOf("/dev/hidraw0"), (UsbIds{0x1209, 0x7a01}));
+  EXPECT_EQ(UsbIdsOf("/dev/hidraw1"), std::nullopt);
+  EXPECT_EQ(UsbIdsOf("/dev/hidraw7"), std::nullopt) << "a node udev does not know";
+}
+
 }  // namespace
