@@ -70,23 +70,30 @@ QString InstallTranslation(const QLocale& locale) {
 
 namespace {
 
-// What `format` was filled with to give `text`, in order of the %1, %2 ... it holds; nothing when
-// `text` was not filled from it.
+// What `format` was filled with to give `text`: the words of %1, %2 ... in that order, each once,
+// however often the format says it; nothing when `text` was not filled from it.
 std::optional<QStringList> FilledWords(const QString& format, const QString& text) {
-  static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+  static const QRegularExpression placeholder(QStringLiteral("%([1-9])"));
   QString pattern;
+  QStringList numbers;
   qsizetype from = 0;
   for (const QRegularExpressionMatch& match : placeholder.globalMatch(format)) {
-    pattern +=
-        QRegularExpression::escape(format.mid(from, match.capturedStart() - from)) + QStringLiteral("(.*)");
+    const QString number = match.captured(1);
+    pattern += QRegularExpression::escape(format.mid(from, match.capturedStart() - from));
+    pattern += numbers.contains(number) ? QStringLiteral("\\k<p%1>").arg(number)
+                                        : QStringLiteral("(?<p%1>.*)").arg(number);
+    if (!numbers.contains(number)) numbers << number;
     from = match.capturedEnd();
   }
-  if (from == 0) return std::nullopt;
+  if (numbers.isEmpty()) return std::nullopt;
   pattern += QRegularExpression::escape(format.mid(from));
   const QRegularExpressionMatch match =
       QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text);
   if (!match.hasMatch()) return std::nullopt;
-  return match.capturedTexts().mid(1);
+  numbers.sort();
+  QStringList words;
+  for (const QString& number : numbers) words << match.captured(u'p' + number);
+  return words;
 }
 
 }  // namespace
