@@ -24,6 +24,17 @@ AppCommandLine::AppCommandLine()
               "Print every frame to standard error as it goes, bytes in hex: '>' written, '!' a write that "
               "failed, '<' read as the reply, '-' discarded before a request, '~' passed over while awaiting "
               "a reply.")),
+      screen_(
+          QStringLiteral("screen"),
+          QStringLiteral("Calibrate on the monitor named <name>, as the window system names it. Without it, "
+                         "the monitor the desktop maps the touch screen to, or the one you touch."),
+          QStringLiteral("name")),
+      demoMapping_(
+          QStringLiteral("demo-mapping"),
+          QStringLiteral("As --demo, with the desktop mapping the simulated touch screen to the monitor "
+                         "<name> ('desktop': all of them), turned by <rotation> degrees (0, 90, 180 or "
+                         "270). Default: the primary monitor, 0."),
+          QStringLiteral("name[:rotation]")),
       lang_(
           QStringLiteral("lang"),
           QStringLiteral("Show the windows in <language> instead of the system's language: en, or one of %1.")
@@ -34,12 +45,16 @@ AppCommandLine::AppCommandLine()
       "tactoractl makes the same settings from the command line, without one."));
   // Our own help and version options, not the parser's: its help would also offer Qt's options,
   // which are not taken on this command line (Qt reads its QT_* environment variables).
-  parser_.addOptions({help_, version_, demo_, demoState_, trace_, lang_});
+  parser_.addOptions({help_, version_, demo_, demoState_, demoMapping_, screen_, trace_, lang_});
 }
 
 bool AppCommandLine::Parse(const QStringList& arguments) {
   return parser_.parse(arguments) && parser_.positionalArguments().isEmpty() && !EmptyDemoState() &&
-         !UnknownLanguage();
+         !BadDemoMapping() && !UnknownLanguage();
+}
+
+bool AppCommandLine::BadDemoMapping() const {
+  return parser_.isSet(demoMapping_) && !ParseDemoMapping(parser_.value(demoMapping_).toStdString());
 }
 
 // Only the languages shipped, and English: any other would quietly fall back to English.
@@ -57,8 +72,11 @@ bool AppCommandLine::EmptyDemoState() const {
 AppOptions AppCommandLine::options() const {
   AppOptions options;
   options.demoState = parser_.value(demoState_);
-  options.demo = parser_.isSet(demo_) || !options.demoState.isEmpty();
   options.trace = parser_.isSet(trace_);
+  options.screen = parser_.value(screen_);
+  if (parser_.isSet(demoMapping_))
+    options.demoMapping = ParseDemoMapping(parser_.value(demoMapping_).toStdString());
+  options.demo = parser_.isSet(demo_) || !options.demoState.isEmpty() || options.demoMapping.has_value();
   options.language = parser_.value(lang_);
   return options;
 }
@@ -66,6 +84,11 @@ AppOptions AppCommandLine::options() const {
 QString AppCommandLine::errorText() const {
   if (!parser_.errorText().isEmpty()) return parser_.errorText();
   if (EmptyDemoState()) return QStringLiteral("--demo-state needs a file name; it is empty.");
+  if (BadDemoMapping())
+    return QStringLiteral(
+               "--demo-mapping takes a monitor's name or 'desktop', optionally followed by ':' and a "
+               "rotation of 0, 90, 180 or 270; '%1' is neither.")
+        .arg(parser_.value(demoMapping_));
   if (UnknownLanguage())
     return QStringLiteral("--lang takes en or one of %1, not '%2'.")
         .arg(ShippedLanguages().join(QStringLiteral(", ")), parser_.value(lang_));

@@ -3,6 +3,8 @@
 #include <QMenu>
 #include <atomic>
 
+#include "app/demo_desktop.h"
+#include "calibration/dialog/screen_chooser.h"
 #include "panel/control_ids.h"
 #include "panel/tactora_dlg.h"
 #include "sim/demo.h"
@@ -11,8 +13,8 @@ namespace {
 
 class DemoEnvironment final : public DeviceEnvironment {
  public:
-  explicit DemoEnvironment(std::unique_ptr<DemoDevices> devices)
-      : devices_(std::move(devices)), controller_(devices_->controller()) {}
+  DemoEnvironment(std::unique_ptr<DemoDevices> devices, std::optional<TouchScreenMapping> mapping)
+      : devices_(std::move(devices)), controller_(devices_->controller()), mapping_(std::move(mapping)) {}
 
   HidBackend& backend() override { return devices_->backend(); }
 
@@ -21,15 +23,37 @@ class DemoEnvironment final : public DeviceEnvironment {
     return true;
   }
 
-  CCalibrationDlg::FingerHandler calibrationFinger() override {
-    const auto move = [controller = controller_](std::optional<std::pair<double, double>> at) {
-      if (at)
-        controller->PlaceFinger(at->first, at->second);
-      else
-        controller->LiftFinger();
+  DesktopView Read() override {
+    std::vector<Monitor> monitors = MonitorsOfScreens();
+    TouchScreenMapping mapping = DemoMappingOver(mapping_, monitors);
+    DesktopView desktop;
+    desktop.displayReached = true;
+    desktop.monitors = std::move(monitors);
+    desktop.mapping = std::move(mapping);
+    return desktop;
+  }
+
+  // As `xinput map-to-output` does: onto the monitor, turned as the monitor is.
+  bool MapTo(const Monitor& monitor) override {
+    mapping_ = TouchScreenMapping{MappedTo::OneMonitor, monitor.name, monitor.rotation, false, "demo"};
+    return true;
+  }
+
+  // The demo's desktop is the program's own: nothing of it outlasts the run.
+  std::string LastingMapping(const Monitor&) override { return {}; }
+
+  // The demo's desktop never calibrates on top, so there is never anything to reset.
+  bool ResetCalibrationOnTop() override { return true; }
+
+  CCalibrationDlg::FingerHandler FingerOn(const Monitor& touch) override {
+    const auto move = [controller = controller_, touch](std::optional<std::pair<double, double>> at) {
+      if (!at) return controller->LiftFinger();
+      const Fractions onPanel = DemoFingerOnPanel(touch, *at);
+      controller->PlaceFinger(onPanel.first, onPanel.second);
     };
-    const auto landing = [controller = controller_](std::pair<double, double> at) {
-      return controller->WhereTouchLands(at.first, at.second);
+    // The desktop as it is when the run starts.
+    const auto landing = [controller = controller_, desktop = Read(), touch](std::pair<double, double> at) {
+      return DemoPressLanding(*controller, desktop, touch, at);
     };
     return {move, landing};
   }
@@ -68,11 +92,13 @@ class DemoEnvironment final : public DeviceEnvironment {
 
   std::unique_ptr<DemoDevices> devices_;
   std::shared_ptr<SimController> controller_;
+  std::optional<TouchScreenMapping> mapping_;
   std::atomic<bool> registered_{false};
 };
 
 }  // namespace
 
-std::unique_ptr<DeviceEnvironment> MakeDemoEnvironment(std::unique_ptr<DemoDevices> devices) {
-  return std::make_unique<DemoEnvironment>(std::move(devices));
+std::unique_ptr<DeviceEnvironment> MakeDemoEnvironment(std::unique_ptr<DemoDevices> devices,
+                                                       std::optional<TouchScreenMapping> mapping) {
+  return std::make_unique<DemoEnvironment>(std::move(devices), std::move(mapping));
 }

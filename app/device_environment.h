@@ -4,14 +4,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
-#include "calibration/dialog/calibration_dlg.h"
+#include "calibration/dialog/calibration_desktop.h"
 #include "device/hid_transport.h"
 #include "sim/demo.h"
 
 class CTactoraDlg;
 
-class DeviceEnvironment {
+// Also the desktop a calibration runs on: demo mode models one, the machine's is read.
+class DeviceEnvironment : public CalibrationDesktop {
  public:
   virtual ~DeviceEnvironment() = default;
   virtual HidBackend& backend() = 0;
@@ -21,13 +23,13 @@ class DeviceEnvironment {
   // Starts feeding device-change notices to `panel`, on its thread. Called once, before the panel
   // runs; the panel is destroyed before the environment.
   virtual void Attach(CTactoraDlg& panel) = 0;
-  // What a press on the calibration screen does to the controller: only a simulated one has a
-  // finger to place.
-  virtual CCalibrationDlg::FingerHandler calibrationFinger() { return {}; }
 };
 
-// The demo's simulated controller, which the panel's window menu can unplug and plug in again.
+// The demo's simulated controller, which the panel's window menu can unplug and plug in again, on
+// a desktop that maps its touches as `mapping` says (`--demo-mapping`; none: onto the primary
+// monitor, upright). Only a simulated controller has a finger for the mouse to place.
 std::unique_ptr<DeviceEnvironment> MakeDemoEnvironment(
-    std::unique_ptr<DemoDevices> devices = std::make_unique<DemoDevices>());
+    std::unique_ptr<DemoDevices> devices = std::make_unique<DemoDevices>(),
+    std::optional<TouchScreenMapping> mapping = std::nullopt);
 // The controllers attached to this machine.
 std::unique_ptr<DeviceEnvironment> MakeSystemEnvironment();

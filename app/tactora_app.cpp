@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/graphical_session.h"
 #include "app/termination.h"
+#include "calibration/dialog/screen_chooser.h"
 #include "device/trace.h"
 #include "panel/language.h"
 #include "panel/main_icon.h"
@@ -36,7 +37,19 @@ std::variant<std::unique_ptr<DeviceEnvironment>, int> ChooseEnvironment(const Ap
       return error->exitStatus();
     }
   }
-  return MakeDemoEnvironment(std::move(devices));
+  return MakeDemoEnvironment(std::move(devices), options.demoMapping);
+}
+
+// A demo mapping onto a monitor that is not there would quietly put every touch on the whole
+// desktop; the monitors are known once the window system is.
+bool DemoMappingNamesAMonitor(const AppOptions& options) {
+  const std::optional<TouchScreenMapping>& mapping = options.demoMapping;
+  if (!mapping || mapping->to != MappedTo::OneMonitor || ScreenNamed(mapping->monitor)) return true;
+  QStringList names;
+  for (const Monitor& monitor : MonitorsOfScreens()) names << QString::fromStdString(monitor.name);
+  std::fprintf(stderr, "Tactora: --demo-mapping names no monitor '%s'; the monitors are: %s.\n",
+               mapping->monitor.c_str(), qPrintable(names.join(QStringLiteral(", "))));
+  return false;
 }
 
 // For whole-process tests only, and only with the simulated controller: a run nobody touches is left
@@ -62,7 +75,8 @@ bool CTactoraApp::InitInstance() {
   CTactoraDlg dlg(traced ? *traced : m_environment.backend(),
                   [this] { return m_environment.RegisterForNotifications(); });
   m_environment.Attach(dlg);
-  dlg.SetCalibrationFinger(m_environment.calibrationFinger());
+  dlg.SetCalibrationDesktop(&m_environment);
+  dlg.SetTouchScreenChoice(m_touchScreenChoice);
   const TerminationSignals termination(dlg);
   dlg.DoModal();
   return false;
@@ -87,6 +101,8 @@ int RunTactora(int argc, char** argv) {
   }
   SpeakLanguage(options.language,
                 [](const QString& why) { std::fprintf(stderr, "Tactora: %s\n", qPrintable(why)); });
+  if (!DemoMappingNamesAMonitor(options)) return EX_USAGE;
+  app->SetTouchScreenChoice(options.screen.toStdString());
   EndCalibrationWithTheProcess();
   app->InitInstance();
   return EX_OK;

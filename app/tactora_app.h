@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <string>
 
 #include "app/device_environment.h"
 
@@ -10,12 +11,15 @@ class CTactoraApp : public QApplication {
  public:
   // `trace`: every frame between the panel and `environment`'s controllers on standard error.
   CTactoraApp(int& argc, char** argv, DeviceEnvironment& environment, bool trace);
+  // The touch screen's monitor by name (`--screen`); empty: as the desktop maps it, or by touch.
+  void SetTouchScreenChoice(std::string name) { m_touchScreenChoice = std::move(name); }
   // Runs the panel until it closes. Always false: once the panel is gone, so is the program.
   bool InitInstance();
 
  private:
   DeviceEnvironment& m_environment;
   bool m_bTrace;
+  std::string m_touchScreenChoice;
 };
 
 // Reads the command line, chooses where the controller comes from and runs the panel. Returns the

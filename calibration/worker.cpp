@@ -3,6 +3,7 @@
 #include "calibration/accuracy.h"
 #include "calibration/calibration_ids.h"
 #include "calibration/calibration_state.h"
+#include "calibration/panel_turn.h"
 #include "calibration/solver.h"
 #include "i18n/translatable.h"
 
@@ -77,6 +78,8 @@ struct Run {
   CalibrationDialogHost& dialog;
   CalibrationPanel& panel;
   bool swapXY;
+  int panelTurn;
+  bool sendsSwap;
 };
 
 bool Running() { return g_bCalibrationRunning.load() != 0; }
@@ -176,7 +179,8 @@ int RejectSolve(Run& run, const char* message) {
 int FinishRun(Run& run) {
   run.dialog.EnableButton(IDCANCEL);
   LeaveCalibrationMode(run);
-  switch (SolveCalibration(g_ptTargetRaw, run.swapXY, g_newCalibration.x, g_newCalibration.y)) {
+  switch (SolveCalibration(TargetsInPanelOrder(g_ptTargetRaw, run.panelTurn), run.swapXY, g_newCalibration.x,
+                           g_newCalibration.y)) {
     case CALIBRATION_OPERATION_FAILED:
       return RejectSolve(run, OPERATION_FAILED_MESSAGE);
     case CALIBRATION_OUT_OF_RANGE:
@@ -187,6 +191,7 @@ int FinishRun(Run& run) {
   // Set before anything is sent, so an Exit at any moment from here on restores the old values.
   g_bResultApplied.store(1);
   // A failed frame has shown its message; the user still decides between Save and the countdown.
+  if (run.sendsSwap) SendCommand(run, BuildSwapPacket(run.swapXY));
   SendCommand(run, BuildAxisCalibrationPacket(CMD_SET_X_CALIBRATION, g_newCalibration.x));
   SendCommand(run, BuildAxisCalibrationPacket(CMD_SET_Y_CALIBRATION, g_newCalibration.y));
   run.dialog.EnableButton(IDC_SAVE);
@@ -207,8 +212,9 @@ int RunTargetsAndSolve(Run& run) {
 
 }  // namespace
 
-int CalibrationWorker(CalibrationDialogHost& dialog, CalibrationPanel& panel, bool swapXY) {
-  Run run{dialog, panel, swapXY};
+int CalibrationWorker(CalibrationDialogHost& dialog, CalibrationPanel& panel, bool swapXY, int panelTurn,
+                      bool sendsSwap) {
+  Run run{dialog, panel, swapXY, panelTurn, sendsSwap};
   g_bWorkerOnDevice.store(1);
   const int result = RunTargetsAndSolve(run);
   g_bWorkerOnDevice.store(0);

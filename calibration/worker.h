@@ -59,5 +59,10 @@ extern const char* const OPERATION_FAILED_MESSAGE;
 extern const char* const OUT_OF_RANGE_MESSAGE;
 
 // The thread procedure: CALIBRATION_WORKER_REJECTED when the solve was rejected,
-// CALIBRATION_WORKER_FINISHED otherwise. `swapXY` is the panel's swap setting as the run started.
-int CalibrationWorker(CalibrationDialogHost& dialog, CalibrationPanel& panel, bool swapXY);
+// CALIBRATION_WORKER_FINISHED otherwise. `swapXY` is the swap setting the run solves with: the
+// panel's as the run started, or its opposite where the solve takes up a quarter turn of the
+// monitor, and then `sendsSwap`: the swap setting goes to the controller with the result.
+// `panelTurn` is the turn the desktop gives the controller's output with its monitor
+// (panel_turn.h), by which the targets are turned back before the solve.
+int CalibrationWorker(CalibrationDialogHost& dialog, CalibrationPanel& panel, bool swapXY, int panelTurn = 0,
+                      bool sendsSwap = false);

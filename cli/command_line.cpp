@@ -14,6 +14,7 @@
 #include "cli/setting_words.h"
 #include "device/trace.h"
 #include "sim/demo.h"
+#include "sim/demo_mapping.h"
 #include "sim/demo_state.h"
 
 namespace {
@@ -28,6 +29,8 @@ struct Request {
   bool quiet = false;
   std::string serial;      // empty: not chosen by serial number
   std::string devicePath;  // empty: not chosen by node
+  std::string screen;
+  std::string demoMapping;  // empty: the primary monitor
   Command command;
   // `help` was asked for, perhaps with a command's name; no controller is needed.
   bool help = false;
@@ -39,6 +42,27 @@ ControllerChoice ChoiceOf(const Request& request) {
   if (!request.serial.empty()) choice.serial = request.serial;
   if (!request.devicePath.empty()) choice.devicePath = request.devicePath;
   return choice;
+}
+
+std::optional<TouchScreenMapping> DemoMappingOf(const Request& request) {
+  if (request.demoMapping.empty()) return std::nullopt;
+  return ParseDemoMapping(request.demoMapping);
+}
+
+// Demo mode's desktop, as `info` and `doctor` report it: the machine's monitors where a display
+// answers, with the touches where `--demo-mapping` puts them, as Tactora's demo mode has them.
+std::function<DesktopView(const std::string&)> DemoDesktop(const CliEnvironment& environment,
+                                                           std::optional<TouchScreenMapping> given) {
+  return [monitors = environment.monitors, given = std::move(given)](const std::string&) {
+    DesktopView view;
+    if (const std::optional<std::vector<Monitor>> found = monitors ? monitors() : std::nullopt) {
+      view.displayReached = true;
+      view.monitors = *found;
+    }
+    // Neither a mapping given nor a monitor to default to: nothing to report.
+    if (given || !view.monitors.empty()) view.mapping = DemoMappingOver(given, view.monitors);
+    return view;
+  };
 }
 
 std::uint8_t TouchModeNamed(const std::string& name) {
@@ -122,6 +146,18 @@ class Grammar {
     app_.add_option("--device", request_.devicePath, "Use the controller at this hidraw node")
         ->option_text("/dev/hidrawN")
         ->check(NotEmpty());
+    app_.add_option(
+            "--screen", request_.screen,
+            "The touch screen's monitor, as the window system names it: info says whether the desktop "
+            "maps the touches onto it")
+        ->option_text("NAME")
+        ->check(NotEmpty());
+    app_.add_option("--demo-mapping", request_.demoMapping,
+                    "As --demo, with the desktop mapping the simulated touch screen to the monitor NAME "
+                    "('desktop': all of them), turned by ROTATION degrees (0, 90, 180 or 270); default: the "
+                    "primary monitor, 0")
+        ->option_text("NAME[:ROTATION]")
+        ->check(DemoMapping());
   }
 
   void AddList() {
@@ -273,6 +309,17 @@ class Grammar {
     });
   }
 
+  static CLI::Validator DemoMapping() {
+    return CLI::Validator(
+        [](const std::string& value) -> std::string {
+          if (ParseDemoMapping(value)) return "";
+          return "takes a monitor's name or 'desktop', optionally followed by ':' and a rotation of 0, 90, "
+                 "180 "
+                 "or 270";
+        },
+        "", "NAME[:ROTATION]");
+  }
+
   static CLI::Validator NotEmpty() {
     return CLI::Validator([](const std::string& value) { return value.empty() ? "must not be empty" : ""; },
                           "", "not empty");
@@ -338,7 +385,7 @@ std::optional<int> KeepDemoState(const CliEnvironment& environment, DemoDevices&
 int Run(const Request& request, const CliEnvironment& environment) {
   bool stateLost = false;
   Controllers controllers;
-  if (request.demo || !request.demoState.empty())
+  if (request.demo || !request.demoState.empty() || !request.demoMapping.empty())
     controllers.demo = std::make_unique<DemoDevices>(environment.clock);
   else
     controllers.system = environment.systemBackend();
@@ -356,12 +403,14 @@ int Run(const Request& request, const CliEnvironment& environment) {
   DoctorSystem doctor = environment.doctor;
   if (controllers.demo) {
     doctor.ruleNotApplied = {};
-    doctor.desktopView = {};
+    // With neither a mapping given nor a window system to ask, demo mode has no desktop to report.
+    const std::optional<TouchScreenMapping> given = DemoMappingOf(request);
+    doctor.desktopView = given || environment.monitors ? DemoDesktop(environment, given) : nullptr;
   }
   const int status = request.command(
       {services, traced ? *traced : controllers.backend(), environment.in, environment.out, environment.err,
        ChoiceOf(request), controllers.demo ? AccessInspector() : environment.inspectAccess, request.quiet,
-       environment.recordApply, &doctor, SettingHistory(environment.historyFolder)});
+       environment.recordApply, &doctor, SettingHistory(environment.historyFolder), request.screen});
   return status == EX_OK && stateLost ? EX_IOERR : status;
 }
 

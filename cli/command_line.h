@@ -15,6 +15,7 @@
 #include "cli/doctor.h"
 #include "device/clock.h"
 #include "device/hid_transport.h"
+#include "display/touch_screen_mapping.h"
 
 // What the program runs in. Tests give it their own streams, clock and controllers.
 struct CliEnvironment {
@@ -34,6 +35,9 @@ struct CliEnvironment {
   // Where the settings replaced by a change are kept (history/setting_history.h): the user's state
   // folder; none, and each change warns that it cannot be undone.
   std::optional<std::filesystem::path> historyFolder = {};
+  // The window system's monitors, where a display can be reached: what demo mode's desktop maps the
+  // simulated touches onto. Unset, none.
+  std::function<std::optional<std::vector<Monitor>>()> monitors = {};
 };
 
 // Runs the command that `arguments` (the program's name first) give and returns the exit status,

@@ -26,6 +26,20 @@
 
 namespace {
 
+bool MapsOnto(const DesktopView& view, const std::string& monitor) {
+  return view.mapping.to == MappedTo::OneMonitor && view.mapping.monitor == monitor;
+}
+
+// What info says of the monitor --screen names.
+std::string TouchScreenVerdict(const DesktopView& view, const std::string& monitor) {
+  const bool known = std::any_of(view.monitors.begin(), view.monitors.end(),
+                                 [&monitor](const Monitor& m) { return m.name == monitor; });
+  if (view.displayReached && !known) return "no monitor of that name";
+  if (MapsOnto(view, monitor)) return "the touches are mapped onto it";
+  if (view.mapping.to == MappedTo::Unknown) return "where the touches go is not known";
+  return "the touches are mapped elsewhere; Tactora --screen " + monitor + " offers to map them onto it";
+}
+
 std::ostream& Say(const CommandContext& context) { return context.err << PROGRAM_NAME << ": "; }
 
 // What a user who may not open the controller's node can do about it, when the node does not say
@@ -473,12 +487,18 @@ int ShowInfo(const CommandContext& context, bool json) {
   if (context.doctor && context.doctor->desktopView)
     if (DesktopView view = context.doctor->desktopView(node); DesktopReached(view)) desktop = std::move(view);
   if (json) {
-    context.out << InfoDocument(serial, *block,
-                                desktop ? std::optional(DesktopObject(*desktop)) : std::nullopt)
-                << "\n";
+    std::optional<nlohmann::ordered_json> object;
+    if (desktop) object = DesktopObject(*desktop);
+    if (desktop && !context.touchScreen.empty())
+      (*object)["touch_screen"] = {{"name", context.touchScreen},
+                                   {"mapped_onto_it", MapsOnto(*desktop, context.touchScreen)}};
+    context.out << InfoDocument(serial, *block, object) << "\n";
   } else {
     PrintSetting(context.out, serial, *block);
     if (desktop) PrintDesktop(context.out, *desktop);
+    if (desktop && !context.touchScreen.empty())
+      context.out << "Touch screen:   " << context.touchScreen << ": "
+                  << TouchScreenVerdict(*desktop, context.touchScreen) << "\n";
   }
   return EX_OK;
 }

@@ -14,6 +14,7 @@
 #include "device/hid_transport.h"
 #include "device/link.h"
 #include "device/survey.h"
+#include "display/touch_screen_mapping.h"
 #include "history/setting_history.h"
 
 // The program's name, before each of its messages.
@@ -45,6 +46,9 @@ struct CommandContext {
   const DoctorSystem* doctor = nullptr;
   // Where the setting is kept before a change replaces the saved one, so that undo can bring it back.
   SettingHistory history{std::nullopt};
+  // The touch screen's monitor by name (`--screen`): info says whether the desktop maps the
+  // touches onto it. Empty: not asked.
+  std::string touchScreen = {};
 };
 
 // Why this user may not open `node`, with the fix, in lines for a terminal, as the node shows it

@@ -6,6 +6,7 @@
 #include "device/linux/access_diagnosis.h"
 #include "device/platform_backend.h"
 #include "display/linux/desktop_mapping.h"
+#include "display/linux/x11_monitors.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
                                    WhyRefused,
                                    ApplyRecorder(Variable, SendToSystemJournal),
                                    doctor,
-                                   UserHistoryFolder(Variable)};
+                                   UserHistoryFolder(Variable),
+                                   X11Monitors};
   return RunTactoractl({argv, argv + argc}, environment);
 }

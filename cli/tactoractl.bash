@@ -3,7 +3,7 @@
 
 _tactoractl() {
   local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
-  local options="--demo --demo-state --trace --quiet --serial --device --help --version"
+  local options="--demo --demo-state --demo-mapping --screen --trace --quiet --serial --device --help --version"
   local commands="list info set reset backup restore apply undo history recover doctor help"
   case $prev in
     --demo-state)
@@ -17,14 +17,19 @@ _tactoractl() {
       mapfile -t COMPREPLY < <(compgen -f -- "${cur:-/dev/hidraw}")
       return
       ;;
-    --delay | --serial) return ;;  # a number, 0 to 100; a serial number
+    --delay | --serial | --screen) return ;;  # a number, 0 to 100; a serial number; a monitor's name
+    --demo-mapping)
+      # A monitor's name is the window system's; the whole desktop, with any of the four turns.
+      mapfile -t COMPREPLY < <(compgen -W "desktop desktop:90 desktop:180 desktop:270" -- "$cur")
+      return
+      ;;
   esac
 
   # The words of the command so far, without the options and their values.
   local command=() i
   for ((i = 1; i < COMP_CWORD; i++)); do
     case ${COMP_WORDS[i]} in
-      --demo-state | --delay | --serial | --device) ((i++)) ;;
+      --demo-state | --demo-mapping | --screen | --delay | --serial | --device) ((i++)) ;;
       -*) ;;
       *) command+=("${COMP_WORDS[i]}") ;;
     esac

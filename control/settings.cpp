@@ -125,7 +125,7 @@ SettingOutcome SetMirror(const ControllerLink& link, Axis axis, bool mirrored) {
 }
 
 SettingOutcome SetSwapXY(const ControllerLink& link, bool swapped) {
-  return ApplyAndCommit(link, BuildCommandPacket(CMD_SET_SWAP_XY, 0, swapped ? 1 : 0));
+  return ApplyAndCommit(link, BuildSwapPacket(swapped));
 }
 
 SettingOutcome ResetCalibration(const ControllerLink& link, const SettingHistory& history) {

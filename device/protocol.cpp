@@ -80,6 +80,8 @@ ReportBuffer BuildAxisCalibrationPacket(std::uint8_t command, const AxisCalibrat
   return BuildCommandPacket(command, d[0], d[1], d[2], d[3], d[4]);
 }
 
+ReportBuffer BuildSwapPacket(bool swapped) { return BuildCommandPacket(CMD_SET_SWAP_XY, 0, swapped ? 1 : 0); }
+
 bool IsTouchUp(std::uint8_t event) { return event == TOUCH_UP || event == TOUCH_UP_ALT; }
 
 std::string CommandText(std::uint8_t command) {

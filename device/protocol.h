@@ -83,6 +83,8 @@ TouchSample DecodeTouchSample(const ReportBuffer& report);
 
 // Convenience over BuildCommandPacket for the two set-calibration commands.
 ReportBuffer BuildAxisCalibrationPacket(std::uint8_t command, const AxisCalibration& axis);
+// The swap setting's request: the flag in its second data byte.
+ReportBuffer BuildSwapPacket(bool swapped);
 
 bool IsTouchUp(std::uint8_t event);
 

@@ -38,12 +38,16 @@ class PanelCalibrationAccess final : public CalibrationPanel {
 }  // namespace
 
 void CTactoraDlg::OnCalibration() {
+  // Before anything is sent: in calibration mode the controller gives the desktop no touches, and
+  // the touch screen may yet have to be shown by one.
+  const std::optional<CalibrationPlace> place = PlaceCalibration();
+  if (!place) return;
   {
     // One sequence from right click off to the final save: another program's request in the middle
     // would land while the controller is in calibration mode, or undo the result.
     const SequenceGuard held(m_services, device());
     if (!held.held()) return ShowBusy();
-    if (!CalibrateAndCommit()) return;
+    if (!CalibrateAndCommit(*place)) return;
   }
   // Outside the sequence: a controller unplugged and found again during the run has a new handle,
   // which the sequence's lock, taken through the old one, would keep waiting.
@@ -60,7 +64,7 @@ void CTactoraDlg::KeepBeforeCalibrationSave(std::optional<ParameterBlock> before
   m_calibrationHistoryProblem = KeepBeforeReplacing(m_history, device(), before).value_or("");
 }
 
-bool CTactoraDlg::CalibrateAndCommit() {
+bool CTactoraDlg::CalibrateAndCommit(const CalibrationPlace& place) {
   if (m_bRightClick && !Request(BuildCommandPacket(CMD_DISABLE_RIGHT_CLICK))) return false;
   RunEnding ending;
   SetEndingSteps(ending);
@@ -70,7 +74,10 @@ bool CTactoraDlg::CalibrateAndCommit() {
     PanelCalibrationAccess access(*this);
     CCalibrationDlg dlg(access, this);
     access.SetMessageOwner(&dlg);
-    dlg.SetFingerHandler(m_calibrationFinger);
+    dlg.SetFingerHandler(place.finger);
+    dlg.SetTouchScreen(place.screen);
+    dlg.SetPanelTurn(place.panelTurn);
+    dlg.SetSwapsAxesForTurn(place.swapsAxes);
     dlg.SetEnding(ending);
     dlg.DoModal();
   }

@@ -3,10 +3,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <cstdio>
 #include <cstdlib>
@@ -244,8 +246,32 @@ void CTactoraDlg::CreateWindowMenu() {
   QAction* undo = m_windowMenu->addAction(tr("&Undo last change"));
   connect(undo, &QAction::triggered, this, &CTactoraDlg::OnUndoLastChange);
   connect(m_windowMenu, &QMenu::aboutToShow, undo, [undo] { undo->setEnabled(g_bConnected != 0); });
+  AddTouchScreenMenu();
   connect(m_windowMenu, &QMenu::triggered, this, [this](QAction* action) {
     if (action->data().isValid()) OnSysCommand(action->data().toUInt(), 0);
+  });
+}
+
+void CTactoraDlg::AddTouchScreenMenu() {
+  auto* screens = new QMenu(tr("&Touch screen"), m_windowMenu);
+  QAction* undo = m_windowMenu->actions().last();
+  // In the menu only while there are several monitors to choose from. Its entries carry no
+  // command: the window menu's dispatch leaves them alone.
+  connect(m_windowMenu, &QMenu::aboutToShow, screens, [this, screens, undo] {
+    const QList<QScreen*> all = QGuiApplication::screens();
+    m_windowMenu->removeAction(screens->menuAction());
+    if (all.size() < 2) return;
+    const QList<QAction*> actions = m_windowMenu->actions();
+    m_windowMenu->insertAction(actions.value(actions.indexOf(undo) + 1), screens->menuAction());
+    screens->clear();
+    const auto add = [this, screens](const QString& label, const std::string& name) {
+      QAction* entry = screens->addAction(label);
+      entry->setCheckable(true);
+      entry->setChecked(m_touchScreenChoice == name);
+      connect(entry, &QAction::triggered, this, [this, name] { m_touchScreenChoice = name; });
+    };
+    add(tr("As the desktop maps it"), {});
+    for (QScreen* screen : all) add(screen->name(), screen->name().toStdString());
   });
 }
 
@@ -300,6 +326,14 @@ void CTactoraDlg::TellOfRefusedAccess() {
   if (m_bToldOfRefusedAccess || !m_device.accessRefused()) return;
   m_bToldOfRefusedAccess = true;
   m_services.showMessage(ACCESS_REFUSED_MESSAGE, MessageIcon::Warning);
+}
+
+std::optional<std::string> CTactoraDlg::controllerPath() const {
+  if (!m_device.handle()) return std::nullopt;
+  // Discovery opens the first controller it judges, so that one is the open device.
+  for (const InterfaceVerdict& seen : m_device.lastSearch())
+    if (seen.verdict == Verdict::Controller) return seen.path;
+  return std::nullopt;
 }
 
 bool CTactoraDlg::FindAndOpenDevice() {

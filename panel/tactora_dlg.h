@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
@@ -19,8 +20,19 @@
 #include "device/link.h"
 #include "history/setting_history.h"
 
+class CalibrationDesktop;
 class QMenu;
+class QScreen;
 class QSlider;
+
+// Where a calibration runs: the monitor to cover (none: the primary one), the turn by which the
+// targets are turned back before the solve, and what a press there does.
+struct CalibrationPlace {
+  QScreen* screen = nullptr;
+  int panelTurn = 0;
+  bool swapsAxes = false;  // the solve takes up a quarter turn with the swap setting reversed
+  CCalibrationDlg::FingerHandler finger;
+};
 
 class CTactoraDlg : public QDialog {
   Q_OBJECT
@@ -56,6 +68,8 @@ class CTactoraDlg : public QDialog {
 
   DeviceHandle device() const { return m_device.handle(); }
   HidCaps caps() const { return m_device.caps(); }
+  // The path of the open controller (a hidraw node, an interface path): none while none is open.
+  std::optional<std::string> controllerPath() const;
   const LinkServices& linkServices() const { return m_services; }
   QWidget* GetDlgItem(int id) const;
   // The panel's stand-in for the window menu: right-click anywhere on the panel, or the Menu key.
@@ -63,10 +77,13 @@ class CTactoraDlg : public QDialog {
   // Shows `text` on a line of its own below the template's controls: what the panel has to say
   // about where its controller comes from (demo mode).
   void ShowNote(const QString& text);
-  // Lets a press on the calibration screen stand in for a finger (demo mode).
-  void SetCalibrationFinger(CCalibrationDlg::FingerHandler finger) {
-    m_calibrationFinger = std::move(finger);
-  }
+  // The desktop the calibration runs on: its monitors and mapping, and in demo mode the finger. None:
+  // the calibration covers the primary screen and a press is where it lands.
+  void SetCalibrationDesktop(CalibrationDesktop* desktop) { m_desktop = desktop; }
+  // The touch screen's monitor by name (`--screen`, or the window menu's choice); empty: as the
+  // desktop maps the controller, or shown by touch.
+  void SetTouchScreenChoice(std::string name) { m_touchScreenChoice = std::move(name); }
+  const std::string& touchScreenChoice() const { return m_touchScreenChoice; }
   // Where the setting is kept before Reset or a calibration's Save replaces the saved one: by
   // default the user's state folder.
   void SetHistory(SettingHistory history) { m_history = std::move(history); }
@@ -120,7 +137,12 @@ class CTactoraDlg : public QDialog {
   void ShowPanelMessage(const char* text);
   // The Calibration button's sequence: right click off, the calibration screen, right click back on
   // and the save. False when it stopped at a failed request.
-  bool CalibrateAndCommit();
+  bool CalibrateAndCommit(const CalibrationPlace& place);
+  // Where the next run takes place, after any question about the desktop's mapping; none when the
+  // user pressed Escape instead of showing the touch screen.
+  std::optional<CalibrationPlace> PlaceCalibration();
+  // The window menu's choice of the touch screen's monitor, shown while there are several.
+  void AddTouchScreenMenu();
   // The panel's share of a run's ending: right click back on, and the save.
   void SetEndingSteps(RunEnding& ending);
   // Another program keeps the controller: said as a transfer that could not start.
@@ -141,7 +163,8 @@ class CTactoraDlg : public QDialog {
 
   HidBackend& m_backend;
   std::function<bool()> m_registerForNotifications;
-  CCalibrationDlg::FingerHandler m_calibrationFinger;
+  CalibrationDesktop* m_desktop = nullptr;
+  std::string m_touchScreenChoice;
   LinkServices m_services;
   DeviceSlot m_device;  // m_hDevice and m_caps
   bool m_bToldOfRefusedAccess = false;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that includes point one way through the layers:
 #   device/ <- control/, calibration/ <- ui/, panel/, calibration/dialog/ <- app/ (and cli/)
-# with sim/ beside device/, display/ below cli/, files/ below sim/, history/ and cli/, including
+# with sim/ beside device/, display/ below calibration/dialog/, panel/, app/ and cli/, files/ below sim/, history/ and cli/, including
 # nothing of ours, and history/ (the settings kept on the computer) below control/; the platform
 # backends in device/linux/ and device/windows/ are named only by the programs' start-up: by cli/,
 # and by app/'s own platform bodies (app/linux/, app/windows/), which include what app/ does and
@@ -26,17 +26,17 @@ declare -A allowed=(
   [device/windows]="device i18n"
   [display]="i18n"
   [display/linux]="display device/linux i18n"
-  [sim]="device device/linux files i18n"
+  [sim]="device device/linux display files i18n"
   [history]="device files i18n"
   [control]="device history i18n"
   [calibration]="device i18n"
   [ui]="device i18n"
-  [calibration/dialog]="device calibration ui i18n"
-  [panel]="device control history calibration calibration/dialog ui i18n"
+  [calibration/dialog]="device display calibration ui i18n"
+  [panel]="device display control history calibration calibration/dialog ui i18n"
   [cli]="device device/linux display display/linux control history sim files i18n"
-  [app]="device control history calibration calibration/dialog ui panel sim i18n"
-  [app/linux]="app device device/linux control history calibration calibration/dialog ui panel sim i18n"
-  [app/windows]="app device device/windows control history calibration calibration/dialog ui panel sim i18n"
+  [app]="device display control history calibration calibration/dialog ui panel sim i18n"
+  [app/linux]="app device device/linux display display/linux control history calibration calibration/dialog ui panel sim i18n"
+  [app/windows]="app device device/windows display control history calibration calibration/dialog ui panel sim i18n"
   [ui/linux]="ui device i18n"
   [ui/windows]="ui device i18n"
   [panel/linux]="panel i18n"

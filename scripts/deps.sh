@@ -40,6 +40,9 @@ test=(
   icewm
   # The window tests ask the X server itself where the window manager put a window.
   libxcb1-dev
+  # The two-monitor calibration: a mode over both monitors (cvt), so that the pointer reaches the
+  # second, and the check of the saved calibration's arithmetic.
+  xcvt python3
   # Wayland: a compositor nested in the virtual X server, and Qt's client for it.
   weston qt6-wayland
   clang libclang-rt-14-dev

@@ -1,6 +1,7 @@
 // The controllers attached to this machine: the HID class, and device notifications for their
 // arrivals and removals, heard on the monitor's own thread and handed to the UI thread.
 #include "app/device_environment.h"
+#include "calibration/dialog/screen_chooser.h"
 #include "device/platform_backend.h"
 #include "device/windows/hotplug_monitor.h"
 #include "panel/tactora_dlg.h"
@@ -20,6 +21,20 @@ class SystemEnvironment final : public DeviceEnvironment {
     monitor_.SetRegistered(true);
     return true;
   }
+
+  // Windows maps a touch screen onto its monitor through its own setting (the Tablet PC settings'
+  // "Setup"), which is not read here: the monitors are known, the mapping is not, so the monitor is
+  // chosen by the user or by a touch, and nothing is changed on the desktop's side.
+  DesktopView Read() override {
+    DesktopView desktop;
+    desktop.displayReached = true;
+    desktop.monitors = MonitorsOfScreens();
+    return desktop;
+  }
+  bool MapTo(const Monitor&) override { return false; }
+  std::string LastingMapping(const Monitor&) override { return {}; }
+  bool ResetCalibrationOnTop() override { return false; }
+  CCalibrationDlg::FingerHandler FingerOn(const Monitor&) override { return {}; }
 
   void Attach(CTactoraDlg& panel) override {
     // A notice still on its way when the panel goes is dropped on the UI thread, where the panel

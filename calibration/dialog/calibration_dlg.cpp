@@ -13,6 +13,7 @@
 #include "calibration/calibration_ids.h"
 #include "calibration/calibration_state.h"
 #include "calibration/dialog/calibration_screen.h"
+#include "calibration/panel_turn.h"
 #include "ui/message_box.h"
 #include "ui/translation.h"
 #include "ui/ui_thread.h"
@@ -152,10 +153,11 @@ void CCalibrationDlg::ReadCalibrationBeforeRun() {
 void CCalibrationDlg::MakeFullScreen() {
   // A window the size of the screen stays below the window manager's panels, and under Wayland a
   // client cannot place its window at all: only the window system's full-screen state covers the
-  // whole screen. It fills the screen the window is on, so the window goes to the primary one first.
-  QScreen* primary = QGuiApplication::primaryScreen();
-  setScreen(primary);
-  setGeometry(primary->geometry());
+  // whole screen. It fills the screen the window is on, so the window goes to the touch screen's
+  // monitor first.
+  QScreen* shown = m_touchScreen ? m_touchScreen.data() : QGuiApplication::primaryScreen();
+  setScreen(shown);
+  setGeometry(shown->geometry());
   setWindowState(windowState() | Qt::WindowFullScreen);
 }
 
@@ -197,10 +199,10 @@ void CCalibrationDlg::StartWorker() {
   m_bWorkerStarted = true;
   m_workerRunning = true;
   // Taken here, on the panel's thread: a refresh after a re-plug may rewrite it during the run.
-  const bool swapXY = m_panel.swapXY();
+  const bool swapXY = m_panel.swapXY() != m_swapsAxes;
   m_runSwapXY = swapXY;
   m_pWorkerThread = std::thread([this, swapXY, lifetime = std::weak_ptr<const void>(m_lifetime)] {
-    CalibrationWorker(*this, m_panel, swapXY);
+    CalibrationWorker(*this, m_panel, swapXY, m_panelTurn, m_swapsAxes);
     PostToUiThread(lifetime, [this] { OnWorkerEnded(); });
   });
 }
@@ -236,13 +238,17 @@ ScreenLayout CCalibrationDlg::Layout() const {
 // before it raised the flag, and writes neither again.
 void CCalibrationDlg::CheckAppliedResult() {
   if (m_check || g_nCalibrationState != CALIBRATION_FINAL_STATE || !g_bResultApplied) return;
-  m_check = CheckCalibration({g_ptTargetRaw, g_targetDeviation, g_newCalibration, m_runSwapXY}, Layout());
+  // The result puts touches in the panel's own orientation; the fit is measured there too.
+  m_check = CheckCalibration({g_ptTargetRaw, g_targetDeviation, g_newCalibration, m_runSwapXY},
+                             LayoutOnPanel(Layout(), m_panelTurn));
 }
 
 // A press at the save question reaches the window system through the applied result and the
 // desktop's mapping, as an ordinary press: it is drawn where it landed, with the target nearest to
 // it and its distance; on the centre target it gives the check's figure.
 void CCalibrationDlg::MarkPress(QPointF at) {
+  // A press may come between the result's arrival and the repaint it asks for.
+  CheckAppliedResult();
   if (!m_check || m_exitStarted || m_closing || width() <= 0 || height() <= 0) return;
   std::pair<double, double> lands{at.x() / width(), at.y() / height()};
   if (m_finger.landing) lands = m_finger.landing(lands);
@@ -253,6 +259,12 @@ void CCalibrationDlg::MarkPress(QPointF at) {
   m_markers.push_back({{static_cast<int>(std::lround(pixel.x)), static_cast<int>(std::lround(pixel.y))},
                        nearest.target + 1,
                        static_cast<int>(std::lround(nearest.distancePx))});
+  // For the technician's records, as the marker shows it.
+  qInfo().noquote() << QStringLiteral("Check press landed at (%1, %2), %3 px from target %4")
+                           .arg(m_markers.back().at.x)
+                           .arg(m_markers.back().at.y)
+                           .arg(m_markers.back().distancePx)
+                           .arg(m_markers.back().target);
   if (const std::optional<CentreCheck> centre = CheckCentrePress(pixel, layout)) m_centreCheck = centre;
   update();
 }
@@ -350,6 +362,8 @@ void CCalibrationDlg::RestoreSavedCalibration() {
   const auto asSent = [](AxisCalibration axis) {
     return AxisCalibration{axis.scale, axis.offset, axis.mirror != 0};
   };
+  // A run that reversed the swap setting puts the panel's back first.
+  if (m_swapsAxes) Send(BuildSwapPacket(m_runSwapXY != m_swapsAxes));
   Send(BuildAxisCalibrationPacket(CMD_SET_X_CALIBRATION, asSent(g_savedCalibration.x)));
   Send(BuildAxisCalibrationPacket(CMD_SET_Y_CALIBRATION, asSent(g_savedCalibration.y)));
 }

@@ -1,11 +1,13 @@
 // The full-screen calibration window. It puts the controller into calibration mode, covers the
-// primary screen, starts the sampling worker once the first target is on screen, and owns the
-// end of a run: Save commits the applied result; Exit, Escape, a close request from outside, the
-// end of the countdown and a run left untouched put back the calibration the controller had before
-// the run; a lost controller or a failed solve just closes.
+// touch screen's monitor (the primary one unless told otherwise), starts the sampling worker once the first
+// target is on screen, and owns the end of a run: Save commits the applied result; Exit, Escape, a close
+// request from outside, the end of the countdown and a run left untouched put back the calibration the
+// controller had before the run; a lost controller or a failed solve just closes.
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
+#include <QScreen>
 #include <functional>
 #include <map>
 #include <memory>
@@ -44,6 +46,15 @@ class CCalibrationDlg : public QDialog, public CalibrationDialogHost {
   // The dialog whose DoModal is under way, if any. UI thread.
   static CCalibrationDlg* Running();
   void SetFingerHandler(FingerHandler handler) { m_finger = std::move(handler); }
+  // The monitor to cover, before DoModal; gone or never set, the primary one.
+  void SetTouchScreen(QScreen* screen) { m_touchScreen = screen; }
+  // The turn the desktop gives the controller's output with its monitor (calibration/panel_turn.h):
+  // the targets are turned back by it before the solve. Before DoModal.
+  void SetPanelTurn(int rotation) { m_panelTurn = rotation; }
+  // The solve takes up a quarter turn of the monitor that the desktop leaves to the controller: it
+  // solves with the swap setting reversed, which goes to the controller with the result and is put
+  // back with the calibration. Before DoModal.
+  void SetSwapsAxesForTurn(bool swaps) { m_swapsAxes = swaps; }
   // The ending the dialog's put-back and leave frames belong to; before DoModal. Without one the
   // dialog keeps its own.
   void SetEnding(RunEnding& ending);
@@ -121,6 +132,9 @@ class CCalibrationDlg : public QDialog, public CalibrationDialogHost {
   QPushButton* m_exit = nullptr;
   std::map<int, QTimer*> m_timers;
   FingerHandler m_finger;
+  QPointer<QScreen> m_touchScreen;
+  int m_panelTurn = 0;
+  bool m_swapsAxes = false;
   bool m_runSwapXY = false;  // the swap setting the worker solves with
   std::optional<CalibrationCheck> m_check;
   std::vector<TouchMarker> m_markers;

@@ -4,10 +4,13 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 
 #include "app/device_environment.h"
@@ -120,6 +123,49 @@ TEST_F(DemoTest, BeforeRegistrationAChangeComesAsTheGeneralNotice) {
   EXPECT_EQ(DeviceInfo(), "No device");
   Choose("&Plug controller in");
   EXPECT_EQ(DeviceInfo(), "TC-4070-000123");
+}
+
+// On one monitor the desktop changes nothing: the same window, targets and frames as a calibration
+// that never asked it.
+TEST(DemoOnOneMonitor, CalibratesAsWithoutADesktop) {
+  ASSERT_EQ(QGuiApplication::screens().size(), 1);
+  struct Seen {
+    QRect covered;
+    CalibrationGeometry geometry;
+    std::vector<std::string> frames;
+  };
+  const auto calibrate = [](bool withDesktop) {
+    MessageRecorder recorder;
+    auto devices = std::make_unique<DemoDevices>();
+    const std::shared_ptr<SimController> controller = devices->controller();
+    const std::unique_ptr<DeviceEnvironment> environment = MakeDemoEnvironment(std::move(devices));
+    CTactoraDlg panel(environment->backend(), [&] { return environment->RegisterForNotifications(); });
+    if (withDesktop) panel.SetCalibrationDesktop(environment.get());
+    panel.OnInitDialog();
+    controller->ClearFrames();
+    Seen seen;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+      CCalibrationDlg* dialog = CCalibrationDlg::Running();
+      if (!dialog || !dialog->workerStarted() || seen.covered.isValid()) return;
+      seen.covered = dialog->geometry();
+      seen.geometry = dialog->targetGeometry();
+      QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    driver.start(1);
+    panel.OnCalibration();
+    EXPECT_TRUE(recorder.messages().empty());
+    for (const FrameRecord& frame : controller->frames()) seen.frames.push_back(frame.Hex8());
+    g_bConnected = 0;
+    return seen;
+  };
+  const Seen without = calibrate(false), with = calibrate(true);
+  EXPECT_EQ(with.covered, QGuiApplication::primaryScreen()->geometry());
+  EXPECT_EQ(with.covered, without.covered);
+  EXPECT_EQ(with.geometry.target, without.geometry.target);
+  EXPECT_EQ(with.geometry.circle, without.geometry.circle);
+  EXPECT_EQ(with.frames, without.frames);
+  EXPECT_FALSE(with.frames.empty());
 }
 
 // With a state file, the demo controller keeps its saved setting there: what the panel saves in one

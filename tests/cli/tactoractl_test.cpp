@@ -68,13 +68,16 @@ class Tactoractl : public testing::Test, protected LinkFixture {
                                      inspectAccess_,
                                      {},
                                      doctor_,
-                                     historyFolder_};
+                                     historyFolder_,
+                                     monitors_};
     return RunTactoractl(arguments, environment);
   }
   std::string out() const { return out_.str(); }
   std::string err() const { return err_.str(); }
   // What the machine's desktop does with the touches: unset, nothing is asked.
   DoctorSystem doctor_;
+  // The window system's monitors: unset, no display answers.
+  std::function<std::optional<std::vector<Monitor>>()> monitors_;
 
   std::istringstream in_;
   std::ostringstream out_, err_;
@@ -350,7 +353,11 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"BackupWithoutFile", {"backup"}},
                     UsageCase{"DemoStateWithoutFile", {"info", "--demo-state"}},
                     // Taken as "no demo", it would change the real controller.
-                    UsageCase{"EmptyDemoState", {"--demo-state", "", "set", "swap", "on"}}),
+                    UsageCase{"EmptyDemoState", {"--demo-state", "", "set", "swap", "on"}},
+                    UsageCase{"DemoMappingWithoutName", {"--demo-mapping", ":90", "info"}},
+                    UsageCase{"DemoMappingTurnedByAnOddAngle", {"--demo-mapping", "HDMI-1:45", "info"}},
+                    UsageCase{"DemoMappingTurnNotANumber", {"--demo-mapping", "desktop:left", "info"}},
+                    UsageCase{"EmptyScreen", {"--screen", "", "info"}}),
     CaseName());
 
 TEST_F(Tactoractl, HelpAndVersionPrintAndSucceedWithoutAController) {
@@ -360,7 +367,7 @@ TEST_F(Tactoractl, HelpAndVersionPrintAndSucceedWithoutAController) {
 
   ASSERT_EQ(Run({"--help"}), EX_OK);
   for (const char* word : {"list", "info", "set", "reset", "backup", "restore", "--demo", "--demo-state",
-                           "--trace", "--serial", "--device", "--version"})
+                           "--demo-mapping", "--screen", "--trace", "--serial", "--device", "--version"})
     EXPECT_NE(out().find(word), std::string::npos) << word;
   ASSERT_EQ(Run({"set", "--help"}), EX_OK);
   for (const char* word : {"touch-mode", "right-click", "delay", "mirror-x", "mirror-y", "swap"})
@@ -865,6 +872,71 @@ TEST_F(Demo, UsesTheDemoControllerNotTheMachines) {
   controller->Unplug();
   ASSERT_EQ(Run({"--demo", "info"}), EX_OK) << err();
   EXPECT_NE(out().find("Right click:    on, delay 30"), std::string::npos) << out();
+}
+
+// In demo mode info reports the demo's desktop, as Tactora's demo mode has it: where
+// --demo-mapping puts the touches, or the primary monitor of those a display shows.
+TEST_F(Demo, InfoReportsTheDemoMappingAsTheDesktops) {
+  controller->Unplug();
+  ASSERT_EQ(Run({"--demo-mapping", "RIGHT:90", "info"}), EX_OK) << err();
+  EXPECT_NE(out().find("Mapped onto:    RIGHT turned 90\u00b0 (demo)"), std::string::npos) << out();
+
+  ASSERT_EQ(Run({"--demo", "info"}), EX_OK) << err();
+  EXPECT_EQ(out().find("Mapped onto:"), std::string::npos) << "no display, no mapping given: " << out();
+
+  monitors_ = [] {
+    return std::optional<std::vector<Monitor>>(
+        {{"LEFT", 0, 0, 1920, 1080, 0, false}, {"RIGHT", 1920, 0, 1280, 1024, 0, true}});
+  };
+  ASSERT_EQ(Run({"--demo", "info"}), EX_OK) << err();
+  EXPECT_NE(out().find("Mapped onto:    RIGHT (demo)"), std::string::npos) << out();
+  ASSERT_EQ(Run({"--demo-mapping", "desktop", "info", "--json"}), EX_OK) << err();
+  EXPECT_NE(out().find("\"mapped_to\": \"desktop\""), std::string::npos) << out();
+}
+
+struct ScreenCase {
+  std::string name;
+  std::string mapping;
+  std::string screen;
+  std::string says;
+};
+
+class TouchScreenInInfo : public Demo, public testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(TouchScreenInInfo, SaysWhetherTheTouchesAreMappedOntoIt) {
+  controller->Unplug();
+  monitors_ = [] {
+    return std::optional<std::vector<Monitor>>(
+        {{"LEFT", 0, 0, 1920, 1080, 0, true}, {"RIGHT", 1920, 0, 1280, 1024, 0, false}});
+  };
+  ASSERT_EQ(Run({"--demo-mapping", GetParam().mapping, "--screen", GetParam().screen, "info"}), EX_OK)
+      << err();
+  EXPECT_NE(out().find("Touch screen:   " + GetParam().screen + ": " + GetParam().says), std::string::npos)
+      << out();
+  ASSERT_EQ(Run({"--demo-mapping", GetParam().mapping, "--screen", GetParam().screen, "info", "--json"}),
+            EX_OK);
+  const bool onto = GetParam().says == "the touches are mapped onto it";
+  EXPECT_NE(out().find(std::string("\"mapped_onto_it\": ") + (onto ? "true" : "false")), std::string::npos)
+      << out();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Demo, TouchScreenInInfo,
+    testing::Values(ScreenCase{"mapped_onto_it", "RIGHT", "RIGHT", "the touches are mapped onto it"},
+                    ScreenCase{"mapped_elsewhere", "LEFT", "RIGHT", "the touches are mapped elsewhere"},
+                    ScreenCase{"whole_desktop", "desktop", "RIGHT", "the touches are mapped elsewhere"},
+                    ScreenCase{"no_such_monitor", "RIGHT", "HDMI-9", "no monitor of that name"}),
+    CaseName());
+
+TEST_F(Demo, ADemoMappingRunsTheDemoControllerAndABadOneSaysWhatItTakes) {
+  controller->Unplug();
+  ASSERT_EQ(Run({"--demo-mapping", "RIGHT:270", "info"}), EX_OK) << err();
+  EXPECT_NE(out().find("Right click:    on, delay 30"), std::string::npos) << out();
+
+  EXPECT_EQ(Run({"--demo-mapping", "RIGHT:45", "info"}), EX_USAGE);
+  EXPECT_NE(err().find("--demo-mapping"), std::string::npos) << err();
+  EXPECT_NE(err().find("'desktop'"), std::string::npos) << err();
+  EXPECT_NE(err().find("0, 90, 180 or 270"), std::string::npos) << err();
 }
 
 TEST_F(Demo, AStateFileKeepsWhatWasSavedForTheNextRun) {

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "calibration/calibration_state.h"
+#include "calibration/panel_turn.h"
+#include "calibration/worker.h"
 #include "tests/calibration/dialog/dialog_fixture.h"
 
 namespace {
@@ -49,16 +51,24 @@ class ResultCheck : public CalibrationDialogTest {
     const ScreenPoint p = dialog_->targetGeometry().target[target];
     return {p.x, p.y};
   }
-  // Holds the finger on each target in turn, as a user does: down while it waits for a touch, up
-  // once its samples are gathered.
-  std::vector<DriverStep> CalibrateWithTheFinger() {
+  // The finger on each target in turn, on a panel whose picture the desktop shows turned by `turn`.
+  std::vector<DriverStep> TouchTheTargets(int turn) {
     std::vector<DriverStep> steps;
     for (int k = 0; k < CALIBRATION_TARGETS; ++k) {
       steps.push_back({[k] { return g_nCalibrationState == k * STATES_PER_TARGET + AWAITING_TOUCH; },
-                       [this, k] { controller().PlaceFinger(Fraction(k).first, Fraction(k).second); }});
+                       [this, k, turn] {
+                         const auto onPanel = PanelPointOf(Fraction(k), turn);
+                         controller().PlaceFinger(onPanel.first, onPanel.second);
+                       }});
       steps.push_back({[k] { return g_nCalibrationState == k * STATES_PER_TARGET + AWAITING_RELEASE; },
                        [this] { controller().LiftFinger(); }});
     }
+    return steps;
+  }
+  // Holds the finger on each target in turn, as a user does: down while it waits for a touch, up
+  // once its samples are gathered.
+  std::vector<DriverStep> CalibrateWithTheFinger() {
+    std::vector<DriverStep> steps = TouchTheTargets(0);
     steps.push_back(
         {[this] { return g_nCalibrationState == CALIBRATION_FINAL_STATE && SaveEnabled(*dialog_); }, [] {}});
     return steps;
@@ -104,8 +114,14 @@ TEST_F(ResultCheck, InDemoModePressesLandOnTheTargetsOnceCalibrated) {
     EXPECT_LE(markers[k].distancePx, 2);
     EXPECT_EQ(markers[k].target, k + 1);
   }
-  ASSERT_EQ(g_logged.size(), 1u);
-  EXPECT_EQ(g_logged[0].rfind("calibration check: fit to the run's own readings ", 0), 0u) << g_logged[0];
+  // Each press as its marker shows it, then the check as the calibration closes.
+  ASSERT_EQ(g_logged.size(), 5u);
+  for (int k = 0; k < CALIBRATION_TARGETS; ++k)
+    EXPECT_EQ(g_logged[k], "Check press landed at (" + std::to_string(markers[k].at.x) + ", " +
+                               std::to_string(markers[k].at.y) + "), " +
+                               std::to_string(markers[k].distancePx) + " px from target " +
+                               std::to_string(k + 1));
+  EXPECT_EQ(g_logged[4].rfind("calibration check: fit to the run's own readings ", 0), 0u) << g_logged[4];
 }
 
 // The marker follows the controller's calibration, not the mouse: with the applied X offset moved
@@ -187,6 +203,68 @@ TEST_F(ResultCheck, KeepsTheLastFourPresses) {
                      dialog_->OnExitCalibration();
                    }});
   Run(steps);
+}
+
+// A panel mounted turned, on a monitor the desktop turns the touches with: the finger on each
+// shown target is on another corner of the panel. Turned back before the solve, the readings give
+// a calibration in the panel's own orientation, which the fit measures there; not turned back, a
+// quarter turn is one the solve cannot take up without the swap setting.
+TEST_F(ResultCheck, TargetsOnAMonitorTurnedWithItsTouchesAreTurnedBackBeforeTheSolve) {
+  constexpr int TURN = 90;
+  dialog_->SetPanelTurn(TURN);
+  std::vector<DriverStep> steps = TouchTheTargets(TURN);
+  steps.push_back({[this] { return g_nCalibrationState == CALIBRATION_FINAL_STATE && SaveEnabled(*dialog_); },
+                   [this] {
+                     ASSERT_TRUE(dialog_->resultCheck());
+                     EXPECT_LT(dialog_->resultCheck()->largestErrorPx, 2.0);
+                     // A touch on the shown centre of the top edge comes out where that point
+                     // is on the panel: the middle of its left edge.
+                     const auto onPanel = PanelPointOf({0.5, 0.1}, TURN);
+                     const auto out = controller().WhereTouchLands(onPanel.first, onPanel.second);
+                     EXPECT_NEAR(out.first, onPanel.first, 0.01);
+                     EXPECT_NEAR(out.second, onPanel.second, 0.01);
+                     QTest::keyClick(dialog_.get(), Qt::Key_Escape);
+                   }});
+  Run(std::move(steps));
+  EXPECT_TRUE(recorder_.messages().empty());
+}
+
+TEST_F(ResultCheck, AQuarterTurnLeftToTheSolveFailsWithoutTheSwapSetting) {
+  std::vector<DriverStep> steps = TouchTheTargets(90);
+  Run(std::move(steps));
+  ASSERT_EQ(recorder_.messages().size(), 1u);
+  EXPECT_EQ(recorder_.messages()[0].text, OPERATION_FAILED_MESSAGE);
+}
+
+// The same panel on a monitor the desktop turns without its touches: the solve takes the quarter
+// turn up with the swap setting reversed, sent with the result; Exit puts both back.
+TEST_F(ResultCheck, AQuarterTurnLeftToTheSolveReversesTheSwapSettingUntilExit) {
+  dialog_->SetSwapsAxesForTurn(true);
+  const ParameterBlock before = controller().current();
+  std::vector<DriverStep> steps = TouchTheTargets(90);
+  steps.push_back(
+      {[this] { return g_nCalibrationState == CALIBRATION_FINAL_STATE && SaveEnabled(*dialog_); },
+       [this, before] {
+         EXPECT_NE(controller().current().swapXY, before.swapXY);
+         ASSERT_TRUE(dialog_->resultCheck());
+         EXPECT_LT(dialog_->resultCheck()->largestErrorPx, 2.0);
+         // Touches land where they are shown, as the desktop leaves them unturned.
+         for (const std::pair<double, double>& shown : {std::pair{0.5, 0.1}, std::pair{0.3, 0.8}}) {
+           const auto onPanel = PanelPointOf(shown, 90);
+           const auto out = controller().WhereTouchLands(onPanel.first, onPanel.second);
+           EXPECT_NEAR(out.first, shown.first, 0.01);
+           EXPECT_NEAR(out.second, shown.second, 0.01);
+         }
+         QTest::keyClick(dialog_.get(), Qt::Key_Escape);
+       }});
+  Run(std::move(steps));
+  EXPECT_TRUE(recorder_.messages().empty());
+  const ParameterBlock after = controller().current();
+  EXPECT_EQ(after.swapXY, before.swapXY);
+  EXPECT_EQ(after.xScale, before.xScale);
+  EXPECT_EQ(after.xOffset, before.xOffset);
+  EXPECT_EQ(after.yScale, before.yScale);
+  EXPECT_EQ(after.yOffset, before.yOffset);
 }
 
 }  // namespace

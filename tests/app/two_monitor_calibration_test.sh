@@ -1,0 +1,203 @@
+#!/usr/bin/env bash
+# A whole demo calibration on the second of two monitors, on a real X server (Xorg's dummy driver,
+# two RandR monitors: LEFT 1920 x 1080, primary, and RIGHT 1280 x 1024 beside it) under icewm,
+# driven by an X11 mouse. The calibration window must cover exactly RIGHT; each press at the save
+# question must land within 2 px of its target; and the calibration saved, read back with
+# tactoractl, must bring a touch at each target within 2 px of it.
+# Usage: two_monitor_calibration_test.sh CASE DISPLAY TACTORA TACTORACTL
+#   right     --demo-mapping RIGHT: the desktop already maps the touches there
+#   desktop   --demo-mapping desktop: "Touch this screen" is touched on RIGHT, the warning that the
+#             touches span the whole desktop appears, and its fix is accepted
+#   desktop-declined
+#             the same with the fix declined: the calibration still runs on RIGHT, and the check
+#             presses show the wrong mapping, landing far from their targets; Exit then
+# Every wait is for something to show on the screen or in the program's output, never a fixed time.
+# With TACTORA_TEST_SHOTS set to a folder, the screen is captured there: the warning (desktop case),
+# the first target, and the check presses at the save question.
+set -euo pipefail
+case_name=$1 display=$2 tactora=$3 tactoractl=$4
+left_w=1920 left_h=1080 right_x=1920 right_w=1280 right_h=1024
+
+fail() {
+  echo "two-monitor calibration ($case_name): $*" >&2
+  [ -f "$work/log" ] && grep -v '^[<~-]' "$work/log" | tail -20 >&2
+  # Where a person would look first: the screen as it was.
+  [ -n "${TACTORA_TEST_FAILURE_SHOT:-}" ] && import -window root "$TACTORA_TEST_FAILURE_SHOT" 2>/dev/null
+  exit 1
+}
+for tool in Xorg xrandr xprop xdotool icewm import python3; do
+  command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
+done
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/virtual-display.sh"
+work=$(mktemp -d)
+app="" x_server=""
+stop() {
+  if [ -n "$app" ]; then { kill -KILL "$app"; wait "$app"; } 2>/dev/null || true; fi
+  _virtual_display_stop
+  if [ -n "$x_server" ]; then kill "$x_server" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap stop EXIT
+
+# The shared folder beside the source tree has the X server's set-up.
+two_monitors="$here/../../../shared/two-monitors/start.sh"
+[ -x "$two_monitors" ] || [ -f "$two_monitors" ] || fail "$two_monitors is missing"
+lock=/tmp/.X${display#:}-lock
+# A server left by a run that was killed holds the display: cleared only when it is no longer alive.
+if [ -f "$lock" ] && ! kill -0 "$(tr -d ' \n' <"$lock")" 2>/dev/null; then rm -f "$lock" "/tmp/.X11-unix/X${display#:}"; fi
+# start.sh gives the server ten seconds to answer, which a loaded machine may need more than.
+for attempt in 1 2 3; do
+  x_server=$(bash "$two_monitors" "$display" "${left_w}x$left_h" "${right_w}x$right_h") || x_server=""
+  DISPLAY=$display xrandr --listmonitors 2>/dev/null | grep -q ' RIGHT ' && break
+  [ -n "$x_server" ] && { kill "$x_server" 2>/dev/null; while kill -0 "$x_server" 2>/dev/null; do sleep 0.1; done; }
+  x_server=""
+  [ "$attempt" -lt 3 ] || fail "Xorg with two monitors did not start on $display"
+done
+export DISPLAY=$display
+# RandR keeps the pointer on the CRTCs' areas (RRConstrainCursorHarder in the X server's
+# randr/rrcrtc.c), and the dummy driver's one CRTC shows LEFT alone: stretched over the whole frame
+# buffer, it lets the pointer reach RIGHT. The monitors stay as they were defined.
+width=$((left_w + right_w)) height=$((left_h > right_h ? left_h : right_h))
+read -r -a modeline < <(cvt "$width" "$height" 60 | sed -n 's/^Modeline "[^"]*" *//p')
+xrandr --newmode "${width}x$height" "${modeline[@]}"
+xrandr --addmode DUMMY0 "${width}x$height"
+xrandr --output DUMMY0 --mode "${width}x$height"
+xdotool mousemove $((left_w + 10)) 10
+[ "$(xdotool getmouselocation | sed 's/^x:\([0-9]*\).*/\1/')" -eq $((left_w + 10)) ] || fail "the pointer cannot reach RIGHT"
+start_window_manager
+
+shot() { [ -z "${TACTORA_TEST_SHOTS:-}" ] || import -window root "$TACTORA_TEST_SHOTS/$1.png"; }
+# Waits up to a minute for a condition, checking Tactora is still there.
+until_true() {
+  local what=$1; shift
+  for _ in $(seq 600); do
+    "$@" && return 0
+    running || fail "Tactora ended while waiting for $what"
+    sleep 0.1
+  done
+  fail "no $what after a minute"
+}
+# The colour at a point of the screen, as rrggbb.
+colour_at() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr a-f A-F; }
+colour_is() { [ "$(colour_at "$1" "$2")" = "$3" ]; }
+geometry_of() { xdotool getwindowgeometry --shell "$1" | sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=//p' | tr '\n' ' '; }
+# A visible window named $1 whose left edge is on RIGHT.
+window_on_right() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+    read -r x _ < <(geometry_of "$id")
+    [ "$x" -ge "$right_x" ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
+export XDG_STATE_HOME="$work/state-home"
+[ "$case_name" = right ] && mapping=RIGHT || mapping=desktop
+answer=y
+[ "$case_name" = desktop-declined ] && answer=n
+# --trace: the controller's replies tell when the result is applied.
+"$tactora" --demo-state "$work/state.json" --demo-mapping "$mapping" --trace >"$work/log" 2>&1 &
+app=$!
+
+panel=$(window '^Tactora \(Build on')
+eval "$(xdotool getwindowgeometry --shell "$panel")"
+xdotool mousemove $((X + 196 * WIDTH / 260)) $((Y + 133 * HEIGHT / 185)) click 1
+
+if [ "$mapping" = desktop ]; then
+  until_true '"Touch this screen" on RIGHT' window_on_right '^Tactora: Touch this screen$' >/dev/null
+  xdotool mousemove $((right_x + right_w / 2)) $((right_h / 2)) click 1
+  box=$(window '^Tactora$')
+  shot calibration-two-monitors-warning
+  xdotool windowactivate --sync "$box" key "$answer"
+fi
+
+until_true 'calibration window on RIGHT' window_on_right '^Tactora Calibration$' >/dev/null
+calibration=$(window_on_right '^Tactora Calibration$')
+covers() { [ "$(geometry_of "$calibration")" = "$right_x 0 $right_w $right_h " ]; }
+until_true 'calibration window covering RIGHT' covers
+grep -q 'Calibrating on monitor "RIGHT" (1280 x 1024' "$work/log" || fail "the run was not logged as on RIGHT"
+
+# Targets clockwise from the top left, one tenth in from each edge of RIGHT. A point inside each
+# circle, clear of its cross, shows its state: blue awaiting a touch, green taken.
+mx=$((right_w / 10)) my=$((right_h / 10))
+targets=("$mx $my" "$((right_w - mx)) $my" "$((right_w - mx)) $((right_h - my))" "$mx $((right_h - my))")
+blue=0000FF green=00FF00
+for target in "${targets[@]}"; do
+  read -r tx ty <<<"$target"
+  sx=$((right_x + tx)) probe_x=$((right_x + tx + 3)) probe_y=$((ty + 3))
+  until_true "target at $tx,$ty awaiting a touch" colour_is "$probe_x" "$probe_y" "$blue"
+  [ "$target" = "${targets[0]}" ] && shot "calibration-two-monitors-$case_name"
+  xdotool mousemove "$sx" "$ty" mousedown 1
+  until_true "target at $tx,$ty taken" colour_is "$probe_x" "$probe_y" "$green"
+  xdotool mouseup 1
+done
+# The check presses count once the result is applied: the controller has answered the set-Y
+# calibration request.
+applied() { grep -q '^< A5 73 ' "$work/log"; }
+until_true 'the result applied' applied
+presses=0
+for target in "${targets[@]}"; do
+  read -r tx ty <<<"$target"
+  xdotool mousemove $((right_x + tx)) "$ty" click 1
+  presses=$((presses + 1))
+  pressed() { [ "$(grep -c '^Check press landed' "$work/log")" -ge "$presses" ]; }
+  until_true "the check press at $tx,$ty" pressed
+done
+shot "calibration-two-monitors-check-$case_name"
+# Within 2 px of its target each; with the wrong mapping kept, each far off.
+[ "$answer" = y ] && expect=near || expect=far
+python3 - "$work/log" "$expect" "${targets[@]}" <<'PY' || fail "a check press did not land $expect its target"
+import re, sys
+lines = [l for l in open(sys.argv[1]) if l.startswith("Check press landed")]
+expect = sys.argv[2]
+targets = [tuple(map(int, t.split())) for t in sys.argv[3:]]
+worst, best = 0, float("inf")
+for k, (tx, ty) in enumerate(targets):
+    x, y, px, n = map(int, re.search(r"\((-?\d+), (-?\d+)\), (\d+) px from target (\d+)", lines[-len(targets) + k]).groups())
+    d = ((x - tx) ** 2 + (y - ty) ** 2) ** 0.5
+    print(f"check press {k + 1}: landed at ({x}, {y}), {d:.1f} px from ({tx}, {ty})")
+    worst, best = max(worst, d), min(best, d)
+    if expect == "near" and n != k + 1: sys.exit(f"nearest target {n}, not {k + 1}")
+sys.exit(0 if (worst <= 2 if expect == "near" else best > 100) else 1)
+PY
+
+gone() { ! xdotool search --onlyvisible --name '^Tactora Calibration$' >/dev/null 2>&1; }
+if [ "$answer" = n ]; then
+  xdotool windowactivate --sync "$calibration" key Escape
+  until_true 'the calibration window to close after Escape' gone
+  echo "two-monitor calibration ($case_name): the window covered RIGHT, the check presses showed the wrong mapping"
+  exit 0
+fi
+
+# Save, on the one-third line 150 pixels above the bottom edge of RIGHT.
+xdotool mousemove $((right_x + right_w / 3)) $((right_h - 150 + 15)) click 1
+until_true 'the calibration window to close after Save' gone
+
+# The saved calibration, read back: where a touch at each target lands on RIGHT, through the
+# simulated sensor (raw 200 at the panel's left and top edges, 3700 across), the controller's
+# calibration and the desktop's mapping onto RIGHT.
+"$tactoractl" --demo-state "$work/state.json" --quiet info --json >"$work/saved.json" ||
+  fail "tactoractl could not read the saved calibration"
+python3 - "$work/saved.json" "$right_w" "$right_h" "${targets[@]}" <<'PY' || fail "the saved calibration misses a target by more than 2 px"
+import json, sys
+saved = json.load(open(sys.argv[1]))
+w, h = int(sys.argv[2]), int(sys.argv[3])
+def axis(a, raw):
+    offset = a["offset"] - 65536 if a["offset"] >= 32768 else a["offset"]
+    out = offset + a["scale"] * raw / 256
+    return 32768 - out if a["mirror"] else out
+worst = 0
+for t in sys.argv[4:]:
+    tx, ty = map(int, t.split())
+    rx, ry = 200 + 3700 * tx / w, 200 + 3700 * ty / h
+    if saved["swap_xy"]: rx, ry = ry, rx
+    fx, fy = axis(saved["x"], rx), axis(saved["y"], ry)
+    if saved["swap_xy"]: fx, fy = 32768 - fy, fx
+    x, y = fx / 32768 * w, fy / 32768 * h
+    d = ((x - tx) ** 2 + (y - ty) ** 2) ** 0.5
+    print(f"saved calibration: a touch at ({tx}, {ty}) lands at ({x:.1f}, {y:.1f}), {d:.1f} px away")
+    worst = max(worst, d)
+sys.exit(0 if worst <= 2 else 1)
+PY
+echo "two-monitor calibration ($case_name): the window covered RIGHT, presses and the saved calibration within 2 px"
