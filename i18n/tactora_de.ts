@@ -223,6 +223,14 @@ Dies stellt die am %1 aufbewahrte Einstellung wieder her und speichert sie:
         <source>The controller&apos;s setting changed while the question was open. Nothing was undone; choose Undo last change again to see what it would put back.</source>
         <translation>Die Einstellung des Controllers hat sich geändert, während die Frage offen war. Nichts wurde rückgängig gemacht; wählen Sie erneut „Letzte Änderung rückgängig“, um zu sehen, was es zurückbringen würde.</translation>
     </message>
+    <message>
+        <source>&amp;Touch screen</source>
+        <translation>&amp;Touchscreen</translation>
+    </message>
+    <message>
+        <source>As the desktop maps it</source>
+        <translation>Wie der Desktop ihn zuordnet</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -324,6 +332,64 @@ Vielleicht hält ein anderes Programm ihn für sich allein offen: Schließen Sie
         <source>cannot write the history %1: %2</source>
         <extracomment>%1 is a file, %2 the system&apos;s reason, in English.</extracomment>
         <translation>der Verlauf %1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>There is no monitor named %1. The calibration runs on %2, where the desktop puts the touches.</source>
+        <translation>Es gibt keinen Monitor namens %1. Die Kalibrierung läuft auf %2, wohin der Desktop die Berührungen legt.</translation>
+    </message>
+    <message>
+        <source>There is no monitor named %1. Touch the screen you want to calibrate.</source>
+        <translation>Es gibt keinen Monitor namens %1. Berühren Sie den Bildschirm, den Sie kalibrieren möchten.</translation>
+    </message>
+    <message>
+        <source>The desktop spreads the touch screen&apos;s touches over all %1 monitors, so a touch on %2 lands somewhere else.
+
+Map the touch screen to %2 before the calibration?</source>
+        <extracomment>%1 is how many monitors there are.</extracomment>
+        <translation>Der Desktop verteilt die Berührungen des Touchscreens über alle %1 Monitore, sodass eine Berührung auf %2 woanders landet.
+
+Den Touchscreen vor der Kalibrierung %2 zuordnen?</translation>
+    </message>
+    <message>
+        <source>The desktop puts the touch screen&apos;s touches on %1, not on %2 where the calibration runs.
+
+Map the touch screen to %2 before the calibration?</source>
+        <translation>Der Desktop legt die Berührungen des Touchscreens auf %1, nicht auf %2, wo die Kalibrierung läuft.
+
+Den Touchscreen vor der Kalibrierung %2 zuordnen?</translation>
+    </message>
+    <message>
+        <source>The touch screen is mapped to %1 until you log out. To keep it, put this in %2</source>
+        <extracomment>%2 is where the mapping is kept, and what to put there, in English.</extracomment>
+        <translation>Der Touchscreen ist %1 zugeordnet, bis Sie sich abmelden. Um das zu behalten, tragen Sie dies ein in %2</translation>
+    </message>
+    <message>
+        <source>The touch screen could not be mapped to %1. The calibration goes on; before you save, the check shows where your touches land.</source>
+        <translation>Der Touchscreen ließ sich %1 nicht zuordnen. Die Kalibrierung geht weiter; vor dem Speichern zeigt die Prüfung, wo Ihre Berührungen landen.</translation>
+    </message>
+    <message>
+        <source>The desktop applies a calibration of its own%1 on top of the controller&apos;s. A new calibration would add to it, and touches would drift further.
+
+Reset the desktop&apos;s calibration for this calibration?</source>
+        <extracomment>%1 is empty, or what holds the desktop&apos;s calibration in parentheses, after a space: &quot; (libinput Calibration Matrix)&quot;.</extracomment>
+        <translation>Der Desktop wendet eine eigene Kalibrierung%1 über der des Controllers an. Eine neue Kalibrierung käme hinzu, und die Berührungen würden weiter abweichen.
+
+Die Kalibrierung des Desktops für diese Kalibrierung zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s own calibration could not be reset. The calibration goes on; before you save, the check shows where your touches land.</source>
+        <translation>Die eigene Kalibrierung des Desktops ließ sich nicht zurücksetzen. Die Kalibrierung geht weiter; vor dem Speichern zeigt die Prüfung, wo Ihre Berührungen landen.</translation>
+    </message>
+</context>
+<context>
+    <name>TouchThisScreen</name>
+    <message>
+        <source>Touch this screen</source>
+        <translation>Diesen Bildschirm berühren</translation>
+    </message>
+    <message>
+        <source>Tactora: Touch this screen</source>
+        <translation>Tactora: Diesen Bildschirm berühren</translation>
     </message>
 </context>
 </TS>

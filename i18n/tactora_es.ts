@@ -223,6 +223,14 @@ Esto restaura el ajuste guardado el %1 y lo guarda:
         <source>The controller&apos;s setting changed while the question was open. Nothing was undone; choose Undo last change again to see what it would put back.</source>
         <translation>El ajuste del controlador cambió mientras la pregunta estaba abierta. No se deshizo nada; elija Deshacer el último cambio otra vez para ver qué restauraría.</translation>
     </message>
+    <message>
+        <source>&amp;Touch screen</source>
+        <translation>&amp;Pantalla táctil</translation>
+    </message>
+    <message>
+        <source>As the desktop maps it</source>
+        <translation>Como lo asigna el escritorio</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -324,6 +332,64 @@ Puede que otro programa lo tenga abierto en exclusiva: cierre ese programa y lue
         <source>cannot write the history %1: %2</source>
         <extracomment>%1 is a file, %2 the system&apos;s reason, in English.</extracomment>
         <translation>no se puede escribir el historial %1: %2</translation>
+    </message>
+    <message>
+        <source>There is no monitor named %1. The calibration runs on %2, where the desktop puts the touches.</source>
+        <translation>No hay ningún monitor llamado %1. La calibración se hace en %2, donde el escritorio pone los toques.</translation>
+    </message>
+    <message>
+        <source>There is no monitor named %1. Touch the screen you want to calibrate.</source>
+        <translation>No hay ningún monitor llamado %1. Toque la pantalla que quiere calibrar.</translation>
+    </message>
+    <message>
+        <source>The desktop spreads the touch screen&apos;s touches over all %1 monitors, so a touch on %2 lands somewhere else.
+
+Map the touch screen to %2 before the calibration?</source>
+        <extracomment>%1 is how many monitors there are.</extracomment>
+        <translation>El escritorio reparte los toques de la pantalla táctil por los %1 monitores, así que un toque en %2 cae en otro sitio.
+
+¿Asignar la pantalla táctil a %2 antes de la calibración?</translation>
+    </message>
+    <message>
+        <source>The desktop puts the touch screen&apos;s touches on %1, not on %2 where the calibration runs.
+
+Map the touch screen to %2 before the calibration?</source>
+        <translation>El escritorio pone los toques de la pantalla táctil en %1, no en %2, donde se hace la calibración.
+
+¿Asignar la pantalla táctil a %2 antes de la calibración?</translation>
+    </message>
+    <message>
+        <source>The touch screen is mapped to %1 until you log out. To keep it, put this in %2</source>
+        <extracomment>%2 is where the mapping is kept, and what to put there, in English.</extracomment>
+        <translation>La pantalla táctil queda asignada a %1 hasta que cierre la sesión. Para conservarlo, ponga esto en %2</translation>
+    </message>
+    <message>
+        <source>The touch screen could not be mapped to %1. The calibration goes on; before you save, the check shows where your touches land.</source>
+        <translation>No se pudo asignar la pantalla táctil a %1. La calibración sigue; antes de guardar, la comprobación muestra dónde caen sus toques.</translation>
+    </message>
+    <message>
+        <source>The desktop applies a calibration of its own%1 on top of the controller&apos;s. A new calibration would add to it, and touches would drift further.
+
+Reset the desktop&apos;s calibration for this calibration?</source>
+        <extracomment>%1 is empty, or what holds the desktop&apos;s calibration in parentheses, after a space: &quot; (libinput Calibration Matrix)&quot;.</extracomment>
+        <translation>El escritorio aplica una calibración propia%1 encima de la del controlador. Una nueva calibración se sumaría a ella y los toques se desviarían más.
+
+¿Restablecer la calibración del escritorio para esta calibración?</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s own calibration could not be reset. The calibration goes on; before you save, the check shows where your touches land.</source>
+        <translation>No se pudo restablecer la calibración propia del escritorio. La calibración sigue; antes de guardar, la comprobación muestra dónde caen sus toques.</translation>
+    </message>
+</context>
+<context>
+    <name>TouchThisScreen</name>
+    <message>
+        <source>Touch this screen</source>
+        <translation>Toque esta pantalla</translation>
+    </message>
+    <message>
+        <source>Tactora: Touch this screen</source>
+        <translation>Tactora: toque esta pantalla</translation>
     </message>
 </context>
 </TS>

@@ -223,6 +223,14 @@ Cela rétablit le réglage conservé le %1 et l&apos;enregistre :
         <source>The controller&apos;s setting changed while the question was open. Nothing was undone; choose Undo last change again to see what it would put back.</source>
         <translation>Le réglage du contrôleur a changé pendant que la question était ouverte. Rien n&apos;a été annulé ; choisissez de nouveau Annuler la dernière modification pour voir ce qui serait rétabli.</translation>
     </message>
+    <message>
+        <source>&amp;Touch screen</source>
+        <translation>É&amp;cran tactile</translation>
+    </message>
+    <message>
+        <source>As the desktop maps it</source>
+        <translation>Comme le bureau l&apos;associe</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -324,6 +332,64 @@ Un autre programme le tient peut-être ouvert pour lui seul : fermez ce programm
         <source>cannot write the history %1: %2</source>
         <extracomment>%1 is a file, %2 the system&apos;s reason, in English.</extracomment>
         <translation>impossible d&apos;écrire l&apos;historique %1 : %2</translation>
+    </message>
+    <message>
+        <source>There is no monitor named %1. The calibration runs on %2, where the desktop puts the touches.</source>
+        <translation>Il n&apos;y a aucun moniteur nommé %1. La calibration se fait sur %2, où le bureau place les touchers.</translation>
+    </message>
+    <message>
+        <source>There is no monitor named %1. Touch the screen you want to calibrate.</source>
+        <translation>Il n&apos;y a aucun moniteur nommé %1. Touchez l&apos;écran à calibrer.</translation>
+    </message>
+    <message>
+        <source>The desktop spreads the touch screen&apos;s touches over all %1 monitors, so a touch on %2 lands somewhere else.
+
+Map the touch screen to %2 before the calibration?</source>
+        <extracomment>%1 is how many monitors there are.</extracomment>
+        <translation>Le bureau répartit les touchers de l&apos;écran tactile sur les %1 moniteurs : un toucher sur %2 arrive ailleurs.
+
+Associer l&apos;écran tactile à %2 avant la calibration ?</translation>
+    </message>
+    <message>
+        <source>The desktop puts the touch screen&apos;s touches on %1, not on %2 where the calibration runs.
+
+Map the touch screen to %2 before the calibration?</source>
+        <translation>Le bureau place les touchers de l&apos;écran tactile sur %1, pas sur %2 où se fait la calibration.
+
+Associer l&apos;écran tactile à %2 avant la calibration ?</translation>
+    </message>
+    <message>
+        <source>The touch screen is mapped to %1 until you log out. To keep it, put this in %2</source>
+        <extracomment>%2 is where the mapping is kept, and what to put there, in English.</extracomment>
+        <translation>L&apos;écran tactile est associé à %1 jusqu&apos;à la fin de la session. Pour le garder, mettez ceci dans %2</translation>
+    </message>
+    <message>
+        <source>The touch screen could not be mapped to %1. The calibration goes on; before you save, the check shows where your touches land.</source>
+        <translation>L&apos;écran tactile n&apos;a pas pu être associé à %1. La calibration continue ; avant d&apos;enregistrer, la vérification montre où arrivent vos touchers.</translation>
+    </message>
+    <message>
+        <source>The desktop applies a calibration of its own%1 on top of the controller&apos;s. A new calibration would add to it, and touches would drift further.
+
+Reset the desktop&apos;s calibration for this calibration?</source>
+        <extracomment>%1 is empty, or what holds the desktop&apos;s calibration in parentheses, after a space: &quot; (libinput Calibration Matrix)&quot;.</extracomment>
+        <translation>Le bureau applique une calibration à lui%1 par-dessus celle du contrôleur. Une nouvelle calibration s&apos;y ajouterait et les touchers dériveraient davantage.
+
+Réinitialiser la calibration du bureau pour cette calibration ?</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s own calibration could not be reset. The calibration goes on; before you save, the check shows where your touches land.</source>
+        <translation>La calibration propre au bureau n&apos;a pas pu être réinitialisée. La calibration continue ; avant d&apos;enregistrer, la vérification montre où arrivent vos touchers.</translation>
+    </message>
+</context>
+<context>
+    <name>TouchThisScreen</name>
+    <message>
+        <source>Touch this screen</source>
+        <translation>Touchez cet écran</translation>
+    </message>
+    <message>
+        <source>Tactora: Touch this screen</source>
+        <translation>Tactora : touchez cet écran</translation>
     </message>
 </context>
 </TS>

@@ -223,6 +223,14 @@ This puts back the setting kept at %1 and saves it:
         <source>The controller&apos;s setting changed while the question was open. Nothing was undone; choose Undo last change again to see what it would put back.</source>
         <translation>確認中にコントローラーの設定が変わりました。何も元に戻していません。もう一度「最後の変更を元に戻す」を選んで、戻る内容を確認してください。</translation>
     </message>
+    <message>
+        <source>&amp;Touch screen</source>
+        <translation>タッチスクリーン(&amp;T)</translation>
+    </message>
+    <message>
+        <source>As the desktop maps it</source>
+        <translation>デスクトップの割り当てどおり</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -324,6 +332,64 @@ Another program may be holding it open for itself: close that program, then unpl
         <source>cannot write the history %1: %2</source>
         <extracomment>%1 is a file, %2 the system&apos;s reason, in English.</extracomment>
         <translation>履歴 %1 に書き込めません：%2</translation>
+    </message>
+    <message>
+        <source>There is no monitor named %1. The calibration runs on %2, where the desktop puts the touches.</source>
+        <translation>%1 という名前のモニターはありません。デスクトップがタッチを割り当てている %2 でキャリブレーションします。</translation>
+    </message>
+    <message>
+        <source>There is no monitor named %1. Touch the screen you want to calibrate.</source>
+        <translation>%1 という名前のモニターはありません。キャリブレーションする画面をタッチしてください。</translation>
+    </message>
+    <message>
+        <source>The desktop spreads the touch screen&apos;s touches over all %1 monitors, so a touch on %2 lands somewhere else.
+
+Map the touch screen to %2 before the calibration?</source>
+        <extracomment>%1 is how many monitors there are.</extracomment>
+        <translation>デスクトップはタッチスクリーンのタッチを %1 台のモニター全体に割り当てているため、%2 でのタッチは別の場所になります。
+
+キャリブレーションの前にタッチスクリーンを %2 に割り当てますか？</translation>
+    </message>
+    <message>
+        <source>The desktop puts the touch screen&apos;s touches on %1, not on %2 where the calibration runs.
+
+Map the touch screen to %2 before the calibration?</source>
+        <translation>デスクトップはタッチスクリーンのタッチを、キャリブレーションする %2 ではなく %1 に割り当てています。
+
+キャリブレーションの前にタッチスクリーンを %2 に割り当てますか？</translation>
+    </message>
+    <message>
+        <source>The touch screen is mapped to %1 until you log out. To keep it, put this in %2</source>
+        <extracomment>%2 is where the mapping is kept, and what to put there, in English.</extracomment>
+        <translation>タッチスクリーンはログアウトするまで %1 に割り当てられます。残すには、次のファイルにこれを書き込んでください：%2</translation>
+    </message>
+    <message>
+        <source>The touch screen could not be mapped to %1. The calibration goes on; before you save, the check shows where your touches land.</source>
+        <translation>タッチスクリーンを %1 に割り当てられませんでした。キャリブレーションは続きます。保存の前に、確認でタッチの位置がわかります。</translation>
+    </message>
+    <message>
+        <source>The desktop applies a calibration of its own%1 on top of the controller&apos;s. A new calibration would add to it, and touches would drift further.
+
+Reset the desktop&apos;s calibration for this calibration?</source>
+        <extracomment>%1 is empty, or what holds the desktop&apos;s calibration in parentheses, after a space: &quot; (libinput Calibration Matrix)&quot;.</extracomment>
+        <translation>デスクトップはコントローラーのキャリブレーションの上に独自のキャリブレーション%1を適用しています。新しいキャリブレーションはそれに重なり、タッチのずれが大きくなります。
+
+このキャリブレーションのためにデスクトップのキャリブレーションをリセットしますか？</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s own calibration could not be reset. The calibration goes on; before you save, the check shows where your touches land.</source>
+        <translation>デスクトップ独自のキャリブレーションをリセットできませんでした。キャリブレーションは続きます。保存の前に、確認でタッチの位置がわかります。</translation>
+    </message>
+</context>
+<context>
+    <name>TouchThisScreen</name>
+    <message>
+        <source>Touch this screen</source>
+        <translation>この画面をタッチ</translation>
+    </message>
+    <message>
+        <source>Tactora: Touch this screen</source>
+        <translation>Tactora：この画面をタッチ</translation>
     </message>
 </context>
 </TS>

@@ -223,6 +223,14 @@ This puts back the setting kept at %1 and saves it:
         <source>The controller&apos;s setting changed while the question was open. Nothing was undone; choose Undo last change again to see what it would put back.</source>
         <translation>질문이 열려 있는 동안 컨트롤러 설정이 바뀌었습니다. 아무것도 취소하지 않았습니다. 무엇이 되돌려지는지 보려면 마지막 변경 취소를 다시 선택하세요.</translation>
     </message>
+    <message>
+        <source>&amp;Touch screen</source>
+        <translation>터치스크린(&amp;T)</translation>
+    </message>
+    <message>
+        <source>As the desktop maps it</source>
+        <translation>데스크톱이 연결한 대로</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -324,6 +332,64 @@ Another program may be holding it open for itself: close that program, then unpl
         <source>cannot write the history %1: %2</source>
         <extracomment>%1 is a file, %2 the system&apos;s reason, in English.</extracomment>
         <translation>기록 %1에 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>There is no monitor named %1. The calibration runs on %2, where the desktop puts the touches.</source>
+        <translation>%1(이)라는 모니터가 없습니다. 데스크톱이 터치를 보내는 %2에서 보정합니다.</translation>
+    </message>
+    <message>
+        <source>There is no monitor named %1. Touch the screen you want to calibrate.</source>
+        <translation>%1(이)라는 모니터가 없습니다. 보정할 화면을 터치하세요.</translation>
+    </message>
+    <message>
+        <source>The desktop spreads the touch screen&apos;s touches over all %1 monitors, so a touch on %2 lands somewhere else.
+
+Map the touch screen to %2 before the calibration?</source>
+        <extracomment>%1 is how many monitors there are.</extracomment>
+        <translation>데스크톱이 터치스크린의 터치를 모니터 %1대 전체에 펼치므로 %2의 터치가 다른 곳에 찍힙니다.
+
+보정하기 전에 터치스크린을 %2에 연결하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The desktop puts the touch screen&apos;s touches on %1, not on %2 where the calibration runs.
+
+Map the touch screen to %2 before the calibration?</source>
+        <translation>데스크톱이 터치스크린의 터치를 보정하는 %2가 아니라 %1에 보냅니다.
+
+보정하기 전에 터치스크린을 %2에 연결하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The touch screen is mapped to %1 until you log out. To keep it, put this in %2</source>
+        <extracomment>%2 is where the mapping is kept, and what to put there, in English.</extracomment>
+        <translation>터치스크린은 로그아웃할 때까지 %1에 연결됩니다. 유지하려면 다음 파일에 이 내용을 넣으세요: %2</translation>
+    </message>
+    <message>
+        <source>The touch screen could not be mapped to %1. The calibration goes on; before you save, the check shows where your touches land.</source>
+        <translation>터치스크린을 %1에 연결하지 못했습니다. 보정은 계속됩니다. 저장하기 전에 확인에서 터치가 어디에 찍히는지 보여 줍니다.</translation>
+    </message>
+    <message>
+        <source>The desktop applies a calibration of its own%1 on top of the controller&apos;s. A new calibration would add to it, and touches would drift further.
+
+Reset the desktop&apos;s calibration for this calibration?</source>
+        <extracomment>%1 is empty, or what holds the desktop&apos;s calibration in parentheses, after a space: &quot; (libinput Calibration Matrix)&quot;.</extracomment>
+        <translation>데스크톱이 컨트롤러의 보정 위에 자체 보정%1을(를) 적용합니다. 새 보정이 여기에 더해져 터치가 더 어긋납니다.
+
+이번 보정을 위해 데스크톱의 보정을 초기화하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s own calibration could not be reset. The calibration goes on; before you save, the check shows where your touches land.</source>
+        <translation>데스크톱 자체 보정을 초기화하지 못했습니다. 보정은 계속됩니다. 저장하기 전에 확인에서 터치가 어디에 찍히는지 보여 줍니다.</translation>
+    </message>
+</context>
+<context>
+    <name>TouchThisScreen</name>
+    <message>
+        <source>Touch this screen</source>
+        <translation>이 화면을 터치하세요</translation>
+    </message>
+    <message>
+        <source>Tactora: Touch this screen</source>
+        <translation>Tactora: 이 화면을 터치하세요</translation>
     </message>
 </context>
 </TS>

@@ -223,6 +223,14 @@ Isto restaura a configuração guardada em %1 e a salva:
         <source>The controller&apos;s setting changed while the question was open. Nothing was undone; choose Undo last change again to see what it would put back.</source>
         <translation>A configuração do controlador mudou enquanto a pergunta estava aberta. Nada foi desfeito; escolha Desfazer a última alteração de novo para ver o que seria restaurado.</translation>
     </message>
+    <message>
+        <source>&amp;Touch screen</source>
+        <translation>&amp;Tela de toque</translation>
+    </message>
+    <message>
+        <source>As the desktop maps it</source>
+        <translation>Como a área de trabalho mapeia</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -324,6 +332,64 @@ Outro programa pode estar com ele aberto só para si: feche esse programa, depoi
         <source>cannot write the history %1: %2</source>
         <extracomment>%1 is a file, %2 the system&apos;s reason, in English.</extracomment>
         <translation>não é possível gravar o histórico %1: %2</translation>
+    </message>
+    <message>
+        <source>There is no monitor named %1. The calibration runs on %2, where the desktop puts the touches.</source>
+        <translation>Não há nenhum monitor chamado %1. A calibração é feita em %2, onde a área de trabalho põe os toques.</translation>
+    </message>
+    <message>
+        <source>There is no monitor named %1. Touch the screen you want to calibrate.</source>
+        <translation>Não há nenhum monitor chamado %1. Toque a tela que deseja calibrar.</translation>
+    </message>
+    <message>
+        <source>The desktop spreads the touch screen&apos;s touches over all %1 monitors, so a touch on %2 lands somewhere else.
+
+Map the touch screen to %2 before the calibration?</source>
+        <extracomment>%1 is how many monitors there are.</extracomment>
+        <translation>A área de trabalho espalha os toques da tela sensível ao toque por todos os %1 monitores, então um toque em %2 cai em outro lugar.
+
+Mapear a tela sensível ao toque para %2 antes da calibração?</translation>
+    </message>
+    <message>
+        <source>The desktop puts the touch screen&apos;s touches on %1, not on %2 where the calibration runs.
+
+Map the touch screen to %2 before the calibration?</source>
+        <translation>A área de trabalho põe os toques da tela sensível ao toque em %1, não em %2, onde a calibração é feita.
+
+Mapear a tela sensível ao toque para %2 antes da calibração?</translation>
+    </message>
+    <message>
+        <source>The touch screen is mapped to %1 until you log out. To keep it, put this in %2</source>
+        <extracomment>%2 is where the mapping is kept, and what to put there, in English.</extracomment>
+        <translation>A tela sensível ao toque fica mapeada para %1 até você sair da sessão. Para mantê-la, coloque isto em %2</translation>
+    </message>
+    <message>
+        <source>The touch screen could not be mapped to %1. The calibration goes on; before you save, the check shows where your touches land.</source>
+        <translation>Não foi possível mapear a tela sensível ao toque para %1. A calibração continua; antes de salvar, a verificação mostra onde seus toques caem.</translation>
+    </message>
+    <message>
+        <source>The desktop applies a calibration of its own%1 on top of the controller&apos;s. A new calibration would add to it, and touches would drift further.
+
+Reset the desktop&apos;s calibration for this calibration?</source>
+        <extracomment>%1 is empty, or what holds the desktop&apos;s calibration in parentheses, after a space: &quot; (libinput Calibration Matrix)&quot;.</extracomment>
+        <translation>A área de trabalho aplica uma calibração própria%1 por cima da do controlador. Uma nova calibração se somaria a ela, e os toques se desviariam mais.
+
+Redefinir a calibração da área de trabalho para esta calibração?</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s own calibration could not be reset. The calibration goes on; before you save, the check shows where your touches land.</source>
+        <translation>Não foi possível redefinir a calibração própria da área de trabalho. A calibração continua; antes de salvar, a verificação mostra onde seus toques caem.</translation>
+    </message>
+</context>
+<context>
+    <name>TouchThisScreen</name>
+    <message>
+        <source>Touch this screen</source>
+        <translation>Toque esta tela</translation>
+    </message>
+    <message>
+        <source>Tactora: Touch this screen</source>
+        <translation>Tactora: toque esta tela</translation>
     </message>
 </context>
 </TS>

@@ -223,6 +223,14 @@ This puts back the setting kept at %1 and saves it:
         <source>The controller&apos;s setting changed while the question was open. Nothing was undone; choose Undo last change again to see what it would put back.</source>
         <translation>Настройка контроллера изменилась, пока вопрос был открыт. Ничего не отменено; снова выберите «Отменить последнее изменение», чтобы увидеть, что будет возвращено.</translation>
     </message>
+    <message>
+        <source>&amp;Touch screen</source>
+        <translation>&amp;Сенсорный экран</translation>
+    </message>
+    <message>
+        <source>As the desktop maps it</source>
+        <translation>Как привязал рабочий стол</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -324,6 +332,64 @@ Another program may be holding it open for itself: close that program, then unpl
         <source>cannot write the history %1: %2</source>
         <extracomment>%1 is a file, %2 the system&apos;s reason, in English.</extracomment>
         <translation>не удаётся записать историю %1: %2</translation>
+    </message>
+    <message>
+        <source>There is no monitor named %1. The calibration runs on %2, where the desktop puts the touches.</source>
+        <translation>Монитора с именем %1 нет. Калибровка идёт на %2, куда рабочий стол направляет касания.</translation>
+    </message>
+    <message>
+        <source>There is no monitor named %1. Touch the screen you want to calibrate.</source>
+        <translation>Монитора с именем %1 нет. Коснитесь экрана, который нужно откалибровать.</translation>
+    </message>
+    <message>
+        <source>The desktop spreads the touch screen&apos;s touches over all %1 monitors, so a touch on %2 lands somewhere else.
+
+Map the touch screen to %2 before the calibration?</source>
+        <extracomment>%1 is how many monitors there are.</extracomment>
+        <translation>Рабочий стол распределяет касания сенсорного экрана по всем %1 мониторам, поэтому касание на %2 попадает в другое место.
+
+Привязать сенсорный экран к %2 перед калибровкой?</translation>
+    </message>
+    <message>
+        <source>The desktop puts the touch screen&apos;s touches on %1, not on %2 where the calibration runs.
+
+Map the touch screen to %2 before the calibration?</source>
+        <translation>Рабочий стол направляет касания сенсорного экрана на %1, а не на %2, где идёт калибровка.
+
+Привязать сенсорный экран к %2 перед калибровкой?</translation>
+    </message>
+    <message>
+        <source>The touch screen is mapped to %1 until you log out. To keep it, put this in %2</source>
+        <extracomment>%2 is where the mapping is kept, and what to put there, in English.</extracomment>
+        <translation>Сенсорный экран привязан к %1 до выхода из сеанса. Чтобы сохранить привязку, поместите это в %2</translation>
+    </message>
+    <message>
+        <source>The touch screen could not be mapped to %1. The calibration goes on; before you save, the check shows where your touches land.</source>
+        <translation>Не удалось привязать сенсорный экран к %1. Калибровка продолжается; перед сохранением проверка покажет, куда попадают касания.</translation>
+    </message>
+    <message>
+        <source>The desktop applies a calibration of its own%1 on top of the controller&apos;s. A new calibration would add to it, and touches would drift further.
+
+Reset the desktop&apos;s calibration for this calibration?</source>
+        <extracomment>%1 is empty, or what holds the desktop&apos;s calibration in parentheses, after a space: &quot; (libinput Calibration Matrix)&quot;.</extracomment>
+        <translation>Рабочий стол применяет собственную калибровку%1 поверх калибровки контроллера. Новая калибровка добавится к ней, и касания сместятся ещё сильнее.
+
+Сбросить калибровку рабочего стола для этой калибровки?</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s own calibration could not be reset. The calibration goes on; before you save, the check shows where your touches land.</source>
+        <translation>Не удалось сбросить собственную калибровку рабочего стола. Калибровка продолжается; перед сохранением проверка покажет, куда попадают касания.</translation>
+    </message>
+</context>
+<context>
+    <name>TouchThisScreen</name>
+    <message>
+        <source>Touch this screen</source>
+        <translation>Коснитесь этого экрана</translation>
+    </message>
+    <message>
+        <source>Tactora: Touch this screen</source>
+        <translation>Tactora: коснитесь этого экрана</translation>
     </message>
 </context>
 </TS>

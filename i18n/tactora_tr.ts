@@ -223,6 +223,14 @@ Bu, %1 tarihinde saklanan ayarı geri koyar ve kaydeder:
         <source>The controller&apos;s setting changed while the question was open. Nothing was undone; choose Undo last change again to see what it would put back.</source>
         <translation>Soru açıkken denetleyicinin ayarı değişti. Hiçbir şey geri alınmadı; neyin geri konacağını görmek için Son değişikliği geri al komutunu yeniden seçin.</translation>
     </message>
+    <message>
+        <source>&amp;Touch screen</source>
+        <translation>&amp;Dokunmatik ekran</translation>
+    </message>
+    <message>
+        <source>As the desktop maps it</source>
+        <translation>Masaüstünün eşlediği gibi</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -324,6 +332,64 @@ Başka bir program onu yalnızca kendisi için açık tutuyor olabilir: o progra
         <source>cannot write the history %1: %2</source>
         <extracomment>%1 is a file, %2 the system&apos;s reason, in English.</extracomment>
         <translation>%1 geçmişi yazılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>There is no monitor named %1. The calibration runs on %2, where the desktop puts the touches.</source>
+        <translation>%1 adında bir monitör yok. Kalibrasyon, masaüstünün dokunmaları koyduğu %2 üzerinde yapılır.</translation>
+    </message>
+    <message>
+        <source>There is no monitor named %1. Touch the screen you want to calibrate.</source>
+        <translation>%1 adında bir monitör yok. Kalibre etmek istediğiniz ekrana dokunun.</translation>
+    </message>
+    <message>
+        <source>The desktop spreads the touch screen&apos;s touches over all %1 monitors, so a touch on %2 lands somewhere else.
+
+Map the touch screen to %2 before the calibration?</source>
+        <extracomment>%1 is how many monitors there are.</extracomment>
+        <translation>Masaüstü, dokunmatik ekranın dokunmalarını %1 monitörün tümüne yayıyor, bu yüzden %2 üzerindeki bir dokunma başka yere düşüyor.
+
+Kalibrasyondan önce dokunmatik ekran %2 ile eşlensin mi?</translation>
+    </message>
+    <message>
+        <source>The desktop puts the touch screen&apos;s touches on %1, not on %2 where the calibration runs.
+
+Map the touch screen to %2 before the calibration?</source>
+        <translation>Masaüstü, dokunmatik ekranın dokunmalarını kalibrasyonun yapıldığı %2 yerine %1 üzerine koyuyor.
+
+Kalibrasyondan önce dokunmatik ekran %2 ile eşlensin mi?</translation>
+    </message>
+    <message>
+        <source>The touch screen is mapped to %1 until you log out. To keep it, put this in %2</source>
+        <extracomment>%2 is where the mapping is kept, and what to put there, in English.</extracomment>
+        <translation>Dokunmatik ekran, oturumu kapatana kadar %1 ile eşlendi. Korumak için bunu şuraya koyun: %2</translation>
+    </message>
+    <message>
+        <source>The touch screen could not be mapped to %1. The calibration goes on; before you save, the check shows where your touches land.</source>
+        <translation>Dokunmatik ekran %1 ile eşlenemedi. Kalibrasyon sürüyor; kaydetmeden önce denetim dokunmalarınızın nereye düştüğünü gösterir.</translation>
+    </message>
+    <message>
+        <source>The desktop applies a calibration of its own%1 on top of the controller&apos;s. A new calibration would add to it, and touches would drift further.
+
+Reset the desktop&apos;s calibration for this calibration?</source>
+        <extracomment>%1 is empty, or what holds the desktop&apos;s calibration in parentheses, after a space: &quot; (libinput Calibration Matrix)&quot;.</extracomment>
+        <translation>Masaüstü, denetleyicininkinin üstüne kendi kalibrasyonunu%1 uyguluyor. Yeni bir kalibrasyon ona eklenir ve dokunmalar daha da kayar.
+
+Bu kalibrasyon için masaüstünün kalibrasyonu sıfırlansın mı?</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s own calibration could not be reset. The calibration goes on; before you save, the check shows where your touches land.</source>
+        <translation>Masaüstünün kendi kalibrasyonu sıfırlanamadı. Kalibrasyon sürüyor; kaydetmeden önce denetim dokunmalarınızın nereye düştüğünü gösterir.</translation>
+    </message>
+</context>
+<context>
+    <name>TouchThisScreen</name>
+    <message>
+        <source>Touch this screen</source>
+        <translation>Bu ekrana dokunun</translation>
+    </message>
+    <message>
+        <source>Tactora: Touch this screen</source>
+        <translation>Tactora: Bu ekrana dokunun</translation>
     </message>
 </context>
 </TS>

@@ -223,6 +223,14 @@ This puts back the setting kept at %1 and saves it:
         <source>The controller&apos;s setting changed while the question was open. Nothing was undone; choose Undo last change again to see what it would put back.</source>
         <translation>提问期间控制器的设置已更改。未撤销任何内容；请再次选择“撤销上次更改”查看将恢复的内容。</translation>
     </message>
+    <message>
+        <source>&amp;Touch screen</source>
+        <translation>触摸屏(&amp;T)</translation>
+    </message>
+    <message>
+        <source>As the desktop maps it</source>
+        <translation>按桌面的映射</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -324,6 +332,64 @@ Another program may be holding it open for itself: close that program, then unpl
         <source>cannot write the history %1: %2</source>
         <extracomment>%1 is a file, %2 the system&apos;s reason, in English.</extracomment>
         <translation>无法写入历史记录 %1：%2</translation>
+    </message>
+    <message>
+        <source>There is no monitor named %1. The calibration runs on %2, where the desktop puts the touches.</source>
+        <translation>没有名为 %1 的显示器。校准将在 %2 上进行，桌面把触摸放在那里。</translation>
+    </message>
+    <message>
+        <source>There is no monitor named %1. Touch the screen you want to calibrate.</source>
+        <translation>没有名为 %1 的显示器。请触摸要校准的屏幕。</translation>
+    </message>
+    <message>
+        <source>The desktop spreads the touch screen&apos;s touches over all %1 monitors, so a touch on %2 lands somewhere else.
+
+Map the touch screen to %2 before the calibration?</source>
+        <extracomment>%1 is how many monitors there are.</extracomment>
+        <translation>桌面把触摸屏的触摸分布到全部 %1 个显示器上，因此在 %2 上的触摸会落到别处。
+
+校准前将触摸屏映射到 %2 吗？</translation>
+    </message>
+    <message>
+        <source>The desktop puts the touch screen&apos;s touches on %1, not on %2 where the calibration runs.
+
+Map the touch screen to %2 before the calibration?</source>
+        <translation>桌面把触摸屏的触摸放在 %1 上，而不是进行校准的 %2 上。
+
+校准前将触摸屏映射到 %2 吗？</translation>
+    </message>
+    <message>
+        <source>The touch screen is mapped to %1 until you log out. To keep it, put this in %2</source>
+        <extracomment>%2 is where the mapping is kept, and what to put there, in English.</extracomment>
+        <translation>触摸屏已映射到 %1，直到您注销。要保留此映射，请将以下内容放入 %2</translation>
+    </message>
+    <message>
+        <source>The touch screen could not be mapped to %1. The calibration goes on; before you save, the check shows where your touches land.</source>
+        <translation>无法将触摸屏映射到 %1。校准继续进行；保存前，检查会显示触摸落在哪里。</translation>
+    </message>
+    <message>
+        <source>The desktop applies a calibration of its own%1 on top of the controller&apos;s. A new calibration would add to it, and touches would drift further.
+
+Reset the desktop&apos;s calibration for this calibration?</source>
+        <extracomment>%1 is empty, or what holds the desktop&apos;s calibration in parentheses, after a space: &quot; (libinput Calibration Matrix)&quot;.</extracomment>
+        <translation>桌面在控制器的校准之上还应用了自己的校准%1。新的校准会叠加在上面，触摸会偏得更远。
+
+为这次校准重置桌面的校准吗？</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s own calibration could not be reset. The calibration goes on; before you save, the check shows where your touches land.</source>
+        <translation>无法重置桌面自己的校准。校准继续进行；保存前，检查会显示触摸落在哪里。</translation>
+    </message>
+</context>
+<context>
+    <name>TouchThisScreen</name>
+    <message>
+        <source>Touch this screen</source>
+        <translation>触摸此屏幕</translation>
+    </message>
+    <message>
+        <source>Tactora: Touch this screen</source>
+        <translation>Tactora：触摸此屏幕</translation>
     </message>
 </context>
 </TS>

@@ -223,6 +223,14 @@ This puts back the setting kept at %1 and saves it:
         <source>The controller&apos;s setting changed while the question was open. Nothing was undone; choose Undo last change again to see what it would put back.</source>
         <translation>提問期間控制器的設定已變更。未復原任何內容；請再次選擇「復原上次變更」查看將還原的內容。</translation>
     </message>
+    <message>
+        <source>&amp;Touch screen</source>
+        <translation>觸控螢幕(&amp;T)</translation>
+    </message>
+    <message>
+        <source>As the desktop maps it</source>
+        <translation>依桌面的對應</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -324,6 +332,64 @@ Another program may be holding it open for itself: close that program, then unpl
         <source>cannot write the history %1: %2</source>
         <extracomment>%1 is a file, %2 the system&apos;s reason, in English.</extracomment>
         <translation>無法寫入歷史記錄 %1：%2</translation>
+    </message>
+    <message>
+        <source>There is no monitor named %1. The calibration runs on %2, where the desktop puts the touches.</source>
+        <translation>沒有名為 %1 的顯示器。校正將在 %2 上進行，桌面把觸控放在那裡。</translation>
+    </message>
+    <message>
+        <source>There is no monitor named %1. Touch the screen you want to calibrate.</source>
+        <translation>沒有名為 %1 的顯示器。請觸控要校正的螢幕。</translation>
+    </message>
+    <message>
+        <source>The desktop spreads the touch screen&apos;s touches over all %1 monitors, so a touch on %2 lands somewhere else.
+
+Map the touch screen to %2 before the calibration?</source>
+        <extracomment>%1 is how many monitors there are.</extracomment>
+        <translation>桌面把觸控螢幕的觸控分布到全部 %1 個顯示器上，因此在 %2 上的觸控會落到別處。
+
+校正前將觸控螢幕對應到 %2 嗎？</translation>
+    </message>
+    <message>
+        <source>The desktop puts the touch screen&apos;s touches on %1, not on %2 where the calibration runs.
+
+Map the touch screen to %2 before the calibration?</source>
+        <translation>桌面把觸控螢幕的觸控放在 %1 上，而不是進行校正的 %2 上。
+
+校正前將觸控螢幕對應到 %2 嗎？</translation>
+    </message>
+    <message>
+        <source>The touch screen is mapped to %1 until you log out. To keep it, put this in %2</source>
+        <extracomment>%2 is where the mapping is kept, and what to put there, in English.</extracomment>
+        <translation>觸控螢幕已對應到 %1，直到您登出。要保留此對應，請將以下內容放入 %2</translation>
+    </message>
+    <message>
+        <source>The touch screen could not be mapped to %1. The calibration goes on; before you save, the check shows where your touches land.</source>
+        <translation>無法將觸控螢幕對應到 %1。校正繼續進行；儲存前，檢查會顯示觸控落在哪裡。</translation>
+    </message>
+    <message>
+        <source>The desktop applies a calibration of its own%1 on top of the controller&apos;s. A new calibration would add to it, and touches would drift further.
+
+Reset the desktop&apos;s calibration for this calibration?</source>
+        <extracomment>%1 is empty, or what holds the desktop&apos;s calibration in parentheses, after a space: &quot; (libinput Calibration Matrix)&quot;.</extracomment>
+        <translation>桌面在控制器的校正之上還套用了自己的校正%1。新的校正會疊加在上面，觸控會偏得更遠。
+
+為這次校正重設桌面的校正嗎？</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s own calibration could not be reset. The calibration goes on; before you save, the check shows where your touches land.</source>
+        <translation>無法重設桌面自己的校正。校正繼續進行；儲存前，檢查會顯示觸控落在哪裡。</translation>
+    </message>
+</context>
+<context>
+    <name>TouchThisScreen</name>
+    <message>
+        <source>Touch this screen</source>
+        <translation>觸控此螢幕</translation>
+    </message>
+    <message>
+        <source>Tactora: Touch this screen</source>
+        <translation>Tactora：觸控此螢幕</translation>
     </message>
 </context>
 </TS>
