@@ -17,7 +17,7 @@ struct AppOptions {
   QString screen;      // the touch screen's monitor by name; empty: as the desktop maps it, or by touch
   // With the simulated controller, the desktop's mapping of its touches; none: the primary monitor.
   std::optional<TouchScreenMapping> demoMapping;
-  QString language;    // the windows' language instead of the system's; empty for the system's
+  QString language;  // the windows' language instead of the system's; empty for the system's
 };
 
 class AppCommandLine {
