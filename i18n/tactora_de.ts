@@ -345,7 +345,7 @@ Vielleicht hält ein anderes Programm ihn für sich allein offen: Schließen Sie
         <source>The desktop spreads the touch screen&apos;s touches over all %1 monitors, so a touch on %2 lands somewhere else.
 
 Map the touch screen to %2 before the calibration?</source>
-        <extracomment>%1 is how many monitors there are.</extracomment>
+        <extracomment>%1 is how many monitors there are, three or more.</extracomment>
         <translation>Der Desktop verteilt die Berührungen des Touchscreens über alle %1 Monitore, sodass eine Berührung auf %2 woanders landet.
 
 Den Touchscreen vor der Kalibrierung %2 zuordnen?</translation>
@@ -379,6 +379,14 @@ Die Kalibrierung des Desktops für diese Kalibrierung zurücksetzen?</translatio
     <message>
         <source>The desktop&apos;s own calibration could not be reset. The calibration goes on; before you save, the check shows where your touches land.</source>
         <translation>Die eigene Kalibrierung des Desktops ließ sich nicht zurücksetzen. Die Kalibrierung geht weiter; vor dem Speichern zeigt die Prüfung, wo Ihre Berührungen landen.</translation>
+    </message>
+    <message>
+        <source>The desktop spreads the touch screen&apos;s touches over both monitors, so a touch on %1 lands somewhere else.
+
+Map the touch screen to %1 before the calibration?</source>
+        <translation>Der Desktop verteilt die Berührungen des Touchscreens über beide Monitore, sodass eine Berührung auf %1 woanders landet.
+
+Den Touchscreen vor der Kalibrierung %1 zuordnen?</translation>
     </message>
 </context>
 <context>

@@ -345,7 +345,7 @@ Puede que otro programa lo tenga abierto en exclusiva: cierre ese programa y lue
         <source>The desktop spreads the touch screen&apos;s touches over all %1 monitors, so a touch on %2 lands somewhere else.
 
 Map the touch screen to %2 before the calibration?</source>
-        <extracomment>%1 is how many monitors there are.</extracomment>
+        <extracomment>%1 is how many monitors there are, three or more.</extracomment>
         <translation>El escritorio reparte los toques de la pantalla táctil por los %1 monitores, así que un toque en %2 cae en otro sitio.
 
 ¿Asignar la pantalla táctil a %2 antes de la calibración?</translation>
@@ -379,6 +379,14 @@ Reset the desktop&apos;s calibration for this calibration?</source>
     <message>
         <source>The desktop&apos;s own calibration could not be reset. The calibration goes on; before you save, the check shows where your touches land.</source>
         <translation>No se pudo restablecer la calibración propia del escritorio. La calibración sigue; antes de guardar, la comprobación muestra dónde caen sus toques.</translation>
+    </message>
+    <message>
+        <source>The desktop spreads the touch screen&apos;s touches over both monitors, so a touch on %1 lands somewhere else.
+
+Map the touch screen to %1 before the calibration?</source>
+        <translation>El escritorio reparte los toques de la pantalla táctil por los dos monitores, así que un toque en %1 cae en otro sitio.
+
+¿Asignar la pantalla táctil a %1 antes de la calibración?</translation>
     </message>
 </context>
 <context>

@@ -345,7 +345,7 @@ Un autre programme le tient peut-être ouvert pour lui seul : fermez ce programm
         <source>The desktop spreads the touch screen&apos;s touches over all %1 monitors, so a touch on %2 lands somewhere else.
 
 Map the touch screen to %2 before the calibration?</source>
-        <extracomment>%1 is how many monitors there are.</extracomment>
+        <extracomment>%1 is how many monitors there are, three or more.</extracomment>
         <translation>Le bureau répartit les touchers de l&apos;écran tactile sur les %1 moniteurs : un toucher sur %2 arrive ailleurs.
 
 Associer l&apos;écran tactile à %2 avant la calibration ?</translation>
@@ -379,6 +379,14 @@ Réinitialiser la calibration du bureau pour cette calibration ?</translation>
     <message>
         <source>The desktop&apos;s own calibration could not be reset. The calibration goes on; before you save, the check shows where your touches land.</source>
         <translation>La calibration propre au bureau n&apos;a pas pu être réinitialisée. La calibration continue ; avant d&apos;enregistrer, la vérification montre où arrivent vos touchers.</translation>
+    </message>
+    <message>
+        <source>The desktop spreads the touch screen&apos;s touches over both monitors, so a touch on %1 lands somewhere else.
+
+Map the touch screen to %1 before the calibration?</source>
+        <translation>Le bureau répartit les touchers de l&apos;écran tactile sur les deux moniteurs : un toucher sur %1 arrive ailleurs.
+
+Associer l&apos;écran tactile à %1 avant la calibration ?</translation>
     </message>
 </context>
 <context>

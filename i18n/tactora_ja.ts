@@ -345,7 +345,7 @@ Another program may be holding it open for itself: close that program, then unpl
         <source>The desktop spreads the touch screen&apos;s touches over all %1 monitors, so a touch on %2 lands somewhere else.
 
 Map the touch screen to %2 before the calibration?</source>
-        <extracomment>%1 is how many monitors there are.</extracomment>
+        <extracomment>%1 is how many monitors there are, three or more.</extracomment>
         <translation>デスクトップはタッチスクリーンのタッチを %1 台のモニター全体に割り当てているため、%2 でのタッチは別の場所になります。
 
 キャリブレーションの前にタッチスクリーンを %2 に割り当てますか？</translation>
@@ -379,6 +379,14 @@ Reset the desktop&apos;s calibration for this calibration?</source>
     <message>
         <source>The desktop&apos;s own calibration could not be reset. The calibration goes on; before you save, the check shows where your touches land.</source>
         <translation>デスクトップ独自のキャリブレーションをリセットできませんでした。キャリブレーションは続きます。保存の前に、確認でタッチの位置がわかります。</translation>
+    </message>
+    <message>
+        <source>The desktop spreads the touch screen&apos;s touches over both monitors, so a touch on %1 lands somewhere else.
+
+Map the touch screen to %1 before the calibration?</source>
+        <translation>デスクトップはタッチスクリーンのタッチを両方のモニターに割り当てているため、%1 でのタッチは別の場所になります。
+
+キャリブレーションの前にタッチスクリーンを %1 に割り当てますか？</translation>
     </message>
 </context>
 <context>

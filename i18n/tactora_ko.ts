@@ -345,7 +345,7 @@ Another program may be holding it open for itself: close that program, then unpl
         <source>The desktop spreads the touch screen&apos;s touches over all %1 monitors, so a touch on %2 lands somewhere else.
 
 Map the touch screen to %2 before the calibration?</source>
-        <extracomment>%1 is how many monitors there are.</extracomment>
+        <extracomment>%1 is how many monitors there are, three or more.</extracomment>
         <translation>데스크톱이 터치스크린의 터치를 모니터 %1대 전체에 펼치므로 %2의 터치가 다른 곳에 찍힙니다.
 
 보정하기 전에 터치스크린을 %2에 연결하시겠습니까?</translation>
@@ -379,6 +379,14 @@ Reset the desktop&apos;s calibration for this calibration?</source>
     <message>
         <source>The desktop&apos;s own calibration could not be reset. The calibration goes on; before you save, the check shows where your touches land.</source>
         <translation>데스크톱 자체 보정을 초기화하지 못했습니다. 보정은 계속됩니다. 저장하기 전에 확인에서 터치가 어디에 찍히는지 보여 줍니다.</translation>
+    </message>
+    <message>
+        <source>The desktop spreads the touch screen&apos;s touches over both monitors, so a touch on %1 lands somewhere else.
+
+Map the touch screen to %1 before the calibration?</source>
+        <translation>데스크톱이 터치스크린의 터치를 두 모니터 전체에 펼치므로 %1의 터치가 다른 곳에 찍힙니다.
+
+보정하기 전에 터치스크린을 %1에 연결하시겠습니까?</translation>
     </message>
 </context>
 <context>

@@ -345,7 +345,7 @@ Outro programa pode estar com ele aberto só para si: feche esse programa, depoi
         <source>The desktop spreads the touch screen&apos;s touches over all %1 monitors, so a touch on %2 lands somewhere else.
 
 Map the touch screen to %2 before the calibration?</source>
-        <extracomment>%1 is how many monitors there are.</extracomment>
+        <extracomment>%1 is how many monitors there are, three or more.</extracomment>
         <translation>A área de trabalho espalha os toques da tela sensível ao toque por todos os %1 monitores, então um toque em %2 cai em outro lugar.
 
 Mapear a tela sensível ao toque para %2 antes da calibração?</translation>
@@ -379,6 +379,14 @@ Redefinir a calibração da área de trabalho para esta calibração?</translati
     <message>
         <source>The desktop&apos;s own calibration could not be reset. The calibration goes on; before you save, the check shows where your touches land.</source>
         <translation>Não foi possível redefinir a calibração própria da área de trabalho. A calibração continua; antes de salvar, a verificação mostra onde seus toques caem.</translation>
+    </message>
+    <message>
+        <source>The desktop spreads the touch screen&apos;s touches over both monitors, so a touch on %1 lands somewhere else.
+
+Map the touch screen to %1 before the calibration?</source>
+        <translation>A área de trabalho espalha os toques da tela sensível ao toque pelos dois monitores, então um toque em %1 cai em outro lugar.
+
+Mapear a tela sensível ao toque para %1 antes da calibração?</translation>
     </message>
 </context>
 <context>

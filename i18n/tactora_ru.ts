@@ -345,7 +345,7 @@ Another program may be holding it open for itself: close that program, then unpl
         <source>The desktop spreads the touch screen&apos;s touches over all %1 monitors, so a touch on %2 lands somewhere else.
 
 Map the touch screen to %2 before the calibration?</source>
-        <extracomment>%1 is how many monitors there are.</extracomment>
+        <extracomment>%1 is how many monitors there are, three or more.</extracomment>
         <translation>Рабочий стол распределяет касания сенсорного экрана по всем %1 мониторам, поэтому касание на %2 попадает в другое место.
 
 Привязать сенсорный экран к %2 перед калибровкой?</translation>
@@ -379,6 +379,14 @@ Reset the desktop&apos;s calibration for this calibration?</source>
     <message>
         <source>The desktop&apos;s own calibration could not be reset. The calibration goes on; before you save, the check shows where your touches land.</source>
         <translation>Не удалось сбросить собственную калибровку рабочего стола. Калибровка продолжается; перед сохранением проверка покажет, куда попадают касания.</translation>
+    </message>
+    <message>
+        <source>The desktop spreads the touch screen&apos;s touches over both monitors, so a touch on %1 lands somewhere else.
+
+Map the touch screen to %1 before the calibration?</source>
+        <translation>Рабочий стол распределяет касания сенсорного экрана по обоим мониторам, поэтому касание на %1 попадает в другое место.
+
+Привязать сенсорный экран к %1 перед калибровкой?</translation>
     </message>
 </context>
 <context>

@@ -345,7 +345,7 @@ Başka bir program onu yalnızca kendisi için açık tutuyor olabilir: o progra
         <source>The desktop spreads the touch screen&apos;s touches over all %1 monitors, so a touch on %2 lands somewhere else.
 
 Map the touch screen to %2 before the calibration?</source>
-        <extracomment>%1 is how many monitors there are.</extracomment>
+        <extracomment>%1 is how many monitors there are, three or more.</extracomment>
         <translation>Masaüstü, dokunmatik ekranın dokunmalarını %1 monitörün tümüne yayıyor, bu yüzden %2 üzerindeki bir dokunma başka yere düşüyor.
 
 Kalibrasyondan önce dokunmatik ekran %2 ile eşlensin mi?</translation>
@@ -379,6 +379,14 @@ Bu kalibrasyon için masaüstünün kalibrasyonu sıfırlansın mı?</translatio
     <message>
         <source>The desktop&apos;s own calibration could not be reset. The calibration goes on; before you save, the check shows where your touches land.</source>
         <translation>Masaüstünün kendi kalibrasyonu sıfırlanamadı. Kalibrasyon sürüyor; kaydetmeden önce denetim dokunmalarınızın nereye düştüğünü gösterir.</translation>
+    </message>
+    <message>
+        <source>The desktop spreads the touch screen&apos;s touches over both monitors, so a touch on %1 lands somewhere else.
+
+Map the touch screen to %1 before the calibration?</source>
+        <translation>Masaüstü, dokunmatik ekranın dokunmalarını iki monitöre yayıyor, bu yüzden %1 üzerindeki bir dokunma başka yere düşüyor.
+
+Kalibrasyondan önce dokunmatik ekran %1 ile eşlensin mi?</translation>
     </message>
 </context>
 <context>

@@ -345,7 +345,7 @@ Another program may be holding it open for itself: close that program, then unpl
         <source>The desktop spreads the touch screen&apos;s touches over all %1 monitors, so a touch on %2 lands somewhere else.
 
 Map the touch screen to %2 before the calibration?</source>
-        <extracomment>%1 is how many monitors there are.</extracomment>
+        <extracomment>%1 is how many monitors there are, three or more.</extracomment>
         <translation>桌面把触摸屏的触摸分布到全部 %1 个显示器上，因此在 %2 上的触摸会落到别处。
 
 校准前将触摸屏映射到 %2 吗？</translation>
@@ -379,6 +379,14 @@ Reset the desktop&apos;s calibration for this calibration?</source>
     <message>
         <source>The desktop&apos;s own calibration could not be reset. The calibration goes on; before you save, the check shows where your touches land.</source>
         <translation>无法重置桌面自己的校准。校准继续进行；保存前，检查会显示触摸落在哪里。</translation>
+    </message>
+    <message>
+        <source>The desktop spreads the touch screen&apos;s touches over both monitors, so a touch on %1 lands somewhere else.
+
+Map the touch screen to %1 before the calibration?</source>
+        <translation>桌面把触摸屏的触摸分布到两个显示器上，因此在 %1 上的触摸会落到别处。
+
+校准前将触摸屏映射到 %1 吗？</translation>
     </message>
 </context>
 <context>

@@ -345,7 +345,7 @@ Another program may be holding it open for itself: close that program, then unpl
         <source>The desktop spreads the touch screen&apos;s touches over all %1 monitors, so a touch on %2 lands somewhere else.
 
 Map the touch screen to %2 before the calibration?</source>
-        <extracomment>%1 is how many monitors there are.</extracomment>
+        <extracomment>%1 is how many monitors there are, three or more.</extracomment>
         <translation>桌面把觸控螢幕的觸控分布到全部 %1 個顯示器上，因此在 %2 上的觸控會落到別處。
 
 校正前將觸控螢幕對應到 %2 嗎？</translation>
@@ -379,6 +379,14 @@ Reset the desktop&apos;s calibration for this calibration?</source>
     <message>
         <source>The desktop&apos;s own calibration could not be reset. The calibration goes on; before you save, the check shows where your touches land.</source>
         <translation>無法重設桌面自己的校正。校正繼續進行；儲存前，檢查會顯示觸控落在哪裡。</translation>
+    </message>
+    <message>
+        <source>The desktop spreads the touch screen&apos;s touches over both monitors, so a touch on %1 lands somewhere else.
+
+Map the touch screen to %1 before the calibration?</source>
+        <translation>桌面把觸控螢幕的觸控分布到兩個顯示器上，因此在 %1 上的觸控會落到別處。
+
+校正前將觸控螢幕對應到 %1 嗎？</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,11 @@ const char* const NO_SUCH_MONITOR_INSTEAD = TACTORA_TRANSLATE_NOOP(
     "There is no monitor named %1. The calibration runs on %2, where the desktop puts the touches.");
 const char* const NO_SUCH_MONITOR = TACTORA_TRANSLATE_NOOP(
     "Message", "There is no monitor named %1. Touch the screen you want to calibrate.");
-//: %1 is how many monitors there are.
+const char* const SPREAD_OVER_BOTH = TACTORA_TRANSLATE_NOOP(
+    "Message",
+    "The desktop spreads the touch screen's touches over both monitors, so a touch on %1 lands somewhere "
+    "else.\n\nMap the touch screen to %1 before the calibration?");
+//: %1 is how many monitors there are, three or more.
 const char* const SPREAD_OVER_ALL = TACTORA_TRANSLATE_NOOP(
     "Message",
     "The desktop spreads the touch screen's touches over all %1 monitors, so a touch on %2 lands somewhere "
@@ -35,9 +39,9 @@ const char* const CALIBRATION_ON_TOP_KEPT = TACTORA_TRANSLATE_NOOP(
     "Message",
     "The desktop's own calibration could not be reset. The calibration goes on; before you save, the check "
     "shows where your touches land.");
-const char* const MONITOR_MESSAGE_FORMATS[7] = {
-    NO_SUCH_MONITOR_INSTEAD, NO_SUCH_MONITOR, SPREAD_OVER_ALL,   MAPPED_ELSEWHERE,
-    MAPPED_FOR_THIS_SESSION, NOT_MAPPED,      CALIBRATION_ON_TOP};
+const char* const MONITOR_MESSAGE_FORMATS[8] = {
+    NO_SUCH_MONITOR_INSTEAD, NO_SUCH_MONITOR,         SPREAD_OVER_BOTH, SPREAD_OVER_ALL,
+    MAPPED_ELSEWHERE,        MAPPED_FOR_THIS_SESSION, NOT_MAPPED,       CALIBRATION_ON_TOP};
 
 namespace {
 
@@ -94,7 +98,9 @@ std::optional<std::string> MappingQuestion(const DesktopView& desktop, const Mon
   if (desktop.monitors.size() < 2) return std::nullopt;
   const TouchScreenMapping& mapping = desktop.mapping;
   if (mapping.to == MappedTo::WholeDesktop)
-    return FillText(SPREAD_OVER_ALL, {std::to_string(desktop.monitors.size()), Quoted(touch.name)});
+    return desktop.monitors.size() == 2
+               ? FillText(SPREAD_OVER_BOTH, {Quoted(touch.name)})
+               : FillText(SPREAD_OVER_ALL, {std::to_string(desktop.monitors.size()), Quoted(touch.name)});
   if (mapping.to == MappedTo::OneMonitor && mapping.monitor != touch.name)
     return FillText(MAPPED_ELSEWHERE, {Quoted(mapping.monitor), Quoted(touch.name)});
   return std::nullopt;

@@ -161,7 +161,7 @@ TEST_F(TwoMonitors, OverTheWholeDesktopTheTouchedMonitorIsTakenAndTheMappingOffe
   EXPECT_TRUE(bothAsked) << "\"Touch this screen\" covers each monitor";
   EXPECT_EQ(covered_, Screen("RIGHT")->geometry());
   ASSERT_EQ(questions_.size(), 1u);
-  EXPECT_NE(questions_[0].find("over all 2 monitors"), std::string::npos) << questions_[0];
+  EXPECT_NE(questions_[0].find("over both monitors"), std::string::npos) << questions_[0];
   const TouchScreenMapping after = environment_->Read().mapping;
   EXPECT_EQ(after.to, MappedTo::OneMonitor);
   EXPECT_EQ(after.monitor, "RIGHT");

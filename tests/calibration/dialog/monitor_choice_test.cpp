@@ -14,6 +14,7 @@ const Monitor RIGHT{"RIGHT", 1920, 0, 1280, 1024, 0, false};
 const Monitor PORTRAIT{"RIGHT", 1920, 0, 1024, 1280, 90, false};
 const Monitor UPSIDE_DOWN{"RIGHT", 1920, 0, 1280, 1024, 180, false};
 const Monitor TURNED_RIGHT{"RIGHT", 1920, 0, 1024, 1280, 270, false};
+const Monitor BELOW{"BELOW", 0, 1080, 1920, 1080, 0, false};
 
 TouchScreenMapping Onto(const std::string& name, int rotation = 0) {
   return {MappedTo::OneMonitor, name, rotation, false, "X11"};
@@ -99,7 +100,8 @@ struct QuestionCase {
 };
 
 const QuestionCase QUESTIONS[] = {
-    {"whole_desktop_over_two", View({LEFT, RIGHT}, WHOLE_DESKTOP), "over all 2 monitors"},
+    {"whole_desktop_over_two", View({LEFT, RIGHT}, WHOLE_DESKTOP), "over both monitors"},
+    {"whole_desktop_over_three", View({LEFT, RIGHT, BELOW}, WHOLE_DESKTOP), "over all 3 monitors"},
     {"another_monitor", View({LEFT, RIGHT}, Onto("LEFT")), "on \"LEFT\", not on \"RIGHT\""},
     {"the_touch_monitor", View({LEFT, RIGHT}, Onto("RIGHT")), nullptr},
     {"not_known", View({LEFT, RIGHT}, UNKNOWN), nullptr},
