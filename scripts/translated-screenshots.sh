@@ -3,7 +3,9 @@
 # them when the system speaks it (LANGUAGE), on a virtual X server of 1280 x 800: the smallest
 # screen whose width the calibration's lines must fit.
 # Usage: scripts/translated-screenshots.sh TACTORA_BINARY LANGUAGE SCREENSHOT_DIR
-# Writes SCREENSHOT_DIR/panel-LANGUAGE.png and SCREENSHOT_DIR/calibration-LANGUAGE.png.
+# Writes SCREENSHOT_DIR/panel-LANGUAGE.png, SCREENSHOT_DIR/calibration-LANGUAGE.png (the first
+# target) and SCREENSHOT_DIR/calibration-check-LANGUAGE.png (the save question, once the four
+# targets are taken and the centre target has been pressed to check the result).
 set -euo pipefail
 tactora="$1" language="$2" shots="$3"
 width=1280 height=800
@@ -41,3 +43,16 @@ done
 [ -n "$calibration" ] || fail "no calibration screen after a minute"
 sleep 1
 import -window root "$shots/calibration-$language.png"
+
+# Targets clockwise from the top left, one tenth in from each edge; each held until it turns green.
+for target in "$((width / 10)) $((height / 10))" "$((width - width / 10)) $((height / 10))" \
+              "$((width - width / 10)) $((height - height / 10))" "$((width / 10)) $((height - height / 10))"; do
+  xdotool mousemove $target mousedown 1
+  sleep 1.5
+  xdotool mouseup 1
+  sleep 0.5
+done
+sleep 1
+xdotool mousemove $((width / 2 + 4)) $((height / 2 - 3)) click 1
+sleep 0.5
+import -window root "$shots/calibration-check-$language.png"
