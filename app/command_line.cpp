@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "ui/app_name.h"
+#include "ui/translation.h"
 
 AppCommandLine::AppCommandLine()
     : help_({"h", "help"}, QStringLiteral("Show this help and exit.")),
@@ -33,22 +34,34 @@ AppCommandLine::AppCommandLine()
           QStringLiteral("As --demo, with the desktop mapping the simulated touch screen to the monitor "
                          "<name> ('desktop': all of them), turned by <rotation> degrees (0, 90, 180 or "
                          "270). Default: the primary monitor, 0."),
-          QStringLiteral("name[:rotation]")) {
+          QStringLiteral("name[:rotation]")),
+      lang_(
+          QStringLiteral("lang"),
+          QStringLiteral("Show the windows in <language> instead of the system's language: en, or one of %1.")
+              .arg(ShippedLanguages().join(QStringLiteral(", "))),
+          QStringLiteral("language")) {
   parser_.setApplicationDescription(QStringLiteral(
       "Configures and calibrates the USB touch-screen controller. It needs a graphical session;\n"
       "tactoractl makes the same settings from the command line, without one."));
   // Our own help and version options, not the parser's: its help would also offer Qt's options,
   // which are not taken on this command line (Qt reads its QT_* environment variables).
-  parser_.addOptions({help_, version_, demo_, demoState_, demoMapping_, screen_, trace_});
+  parser_.addOptions({help_, version_, demo_, demoState_, demoMapping_, screen_, trace_, lang_});
 }
 
 bool AppCommandLine::Parse(const QStringList& arguments) {
   return parser_.parse(arguments) && parser_.positionalArguments().isEmpty() && !EmptyDemoState() &&
-         !BadDemoMapping();
+         !BadDemoMapping() && !UnknownLanguage();
 }
 
 bool AppCommandLine::BadDemoMapping() const {
   return parser_.isSet(demoMapping_) && !ParseDemoMapping(parser_.value(demoMapping_).toStdString());
+}
+
+// Only the languages shipped, and English: any other would quietly fall back to English.
+bool AppCommandLine::UnknownLanguage() const {
+  if (!parser_.isSet(lang_)) return false;
+  const QString language = parser_.value(lang_);
+  return language != u"en" && !ShippedLanguages().contains(language);
 }
 
 // An unset shell variable, most likely: taken for no state file, it would mean the real controller.
@@ -64,6 +77,7 @@ AppOptions AppCommandLine::options() const {
   if (parser_.isSet(demoMapping_))
     options.demoMapping = ParseDemoMapping(parser_.value(demoMapping_).toStdString());
   options.demo = parser_.isSet(demo_) || !options.demoState.isEmpty() || options.demoMapping.has_value();
+  options.language = parser_.value(lang_);
   return options;
 }
 
@@ -75,6 +89,9 @@ QString AppCommandLine::errorText() const {
                "--demo-mapping takes a monitor's name or 'desktop', optionally followed by ':' and a "
                "rotation of 0, 90, 180 or 270; '%1' is neither.")
         .arg(parser_.value(demoMapping_));
+  if (UnknownLanguage())
+    return QStringLiteral("--lang takes en or one of %1, not '%2'.")
+        .arg(ShippedLanguages().join(QStringLiteral(", ")), parser_.value(lang_));
   return QStringLiteral("Unexpected argument '%1'.").arg(parser_.positionalArguments().value(0));
 }
 

@@ -17,6 +17,7 @@ struct AppOptions {
   QString screen;      // the touch screen's monitor by name; empty: as the desktop maps it, or by touch
   // With the simulated controller, the desktop's mapping of its touches; none: the primary monitor.
   std::optional<TouchScreenMapping> demoMapping;
+  QString language;  // the windows' language instead of the system's; empty for the system's
 };
 
 class AppCommandLine {
@@ -33,8 +34,9 @@ class AppCommandLine {
  private:
   bool EmptyDemoState() const;
   bool BadDemoMapping() const;
+  bool UnknownLanguage() const;
   QCommandLineParser parser_;
-  QCommandLineOption help_, version_, demo_, demoState_, trace_, screen_, demoMapping_;
+  QCommandLineOption help_, version_, demo_, demoState_, trace_, screen_, demoMapping_, lang_;
 };
 
 // The options to run with; or, once help, the version or a usage message has been printed, the

@@ -60,11 +60,11 @@ class DemoEnvironment final : public DeviceEnvironment {
 
   void Attach(CTactoraDlg& panel) override {
     // So that no screenshot of demo mode can pass for a real unit's panel.
-    panel.ShowNote(QObject::tr("Demo mode: the controller is simulated"));
+    panel.ShowNote(CTactoraDlg::tr("Demo mode: the controller is simulated"));
     QMenu* menu = panel.windowMenu();
     QAction* first = menu->actions().value(0);
-    QAction* unplug = new QAction(QObject::tr("&Unplug controller"), menu);
-    QAction* plugIn = new QAction(QObject::tr("&Plug controller in"), menu);
+    QAction* unplug = new QAction(CTactoraDlg::tr("&Unplug controller"), menu);
+    QAction* plugIn = new QAction(CTactoraDlg::tr("&Plug controller in"), menu);
     menu->insertActions(first, {unplug, plugIn});
     menu->insertSeparator(first);
     QObject::connect(menu, &QMenu::aboutToShow, menu, [this, unplug, plugIn] {

@@ -12,6 +12,7 @@
 #include "app/termination.h"
 #include "calibration/dialog/screen_chooser.h"
 #include "device/trace.h"
+#include "panel/language.h"
 #include "panel/main_icon.h"
 #include "panel/tactora_dlg.h"
 #include "sim/demo_state.h"
@@ -98,6 +99,8 @@ int RunTactora(int argc, char** argv) {
     PlatformStartGuard guard;
     app = std::make_unique<CTactoraApp>(argc, argv, environment, options.trace);
   }
+  SpeakLanguage(options.language,
+                [](const QString& why) { std::fprintf(stderr, "Tactora: %s\n", qPrintable(why)); });
   if (!DemoMappingNamesAMonitor(options)) return EX_USAGE;
   app->SetTouchScreenChoice(options.screen.toStdString());
   EndCalibrationWithTheProcess();

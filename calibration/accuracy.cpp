@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "device/touch_mapping.h"
+#include "i18n/translatable.h"
 
 void SampleSpread::Add(std::int32_t x, std::int32_t y) {
   ++count_;
@@ -90,18 +91,26 @@ void PutCentreFigure(std::ostream& out, const CentreCheck& check) {
 
 }  // namespace
 
+//: %1 is the distance, such as "12 px (3.4 mm)".
+const char* const CENTRE_CHECK_FORMAT = TACTORA_TRANSLATE_NOOP(
+    "CCalibrationDlg", "The touch landed %1 from the centre target. Save keeps this calibration.");
+//: %1 is the number of the target, 1 to 4; Exit is the button that leaves the calibration.
+const char* const SPREAD_WARNING_FORMAT = TACTORA_TRANSLATE_NOOP(
+    "CCalibrationDlg", "Target %1 moved during sampling: consider Exit and a new calibration.");
+
+std::string CentreFigure(const CentreCheck& check) {
+  std::ostringstream figure;
+  PutCentreFigure(figure, check);
+  return figure.str();
+}
+
 std::string CentreCheckLine(const CentreCheck& check) {
-  std::ostringstream line;
-  line << "The touch landed ";
-  PutCentreFigure(line, check);
-  line << " from the centre target. Save keeps this calibration.";
-  return line.str();
+  return FillText(CENTRE_CHECK_FORMAT, {CentreFigure(check)});
 }
 
 std::optional<std::string> SpreadWarning(const CalibrationCheck& check) {
   if (!check.unsteadyTarget) return std::nullopt;
-  return "Target " + std::to_string(*check.unsteadyTarget + 1) +
-         " moved during sampling: consider Exit and a new calibration.";
+  return FillText(SPREAD_WARNING_FORMAT, {std::to_string(*check.unsteadyTarget + 1)});
 }
 
 std::string CheckLogLine(const CalibrationCheck& check, const std::optional<CentreCheck>& centre) {

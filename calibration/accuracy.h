@@ -93,10 +93,15 @@ NearestTarget FindNearestTarget(PixelPoint point, const ScreenLayout& screen);
 // The check a press makes when the centre target is its nearest; none otherwise.
 std::optional<CentreCheck> CheckCentrePress(PixelPoint point, const ScreenLayout& screen);
 
-// The screen's line for the centre press, once made.
+// The screen's line for the centre press, once made: CENTRE_CHECK_FORMAT filled with its figure.
 std::string CentreCheckLine(const CentreCheck& check);
-// The screen's warning for a target whose finger moved; none when all four were steady.
+extern const char* const CENTRE_CHECK_FORMAT;
+// How far the centre press landed: pixels, and millimetres where the screen's size is known.
+std::string CentreFigure(const CentreCheck& check);
+// The screen's warning for a target whose finger moved (SPREAD_WARNING_FORMAT filled with its
+// number, 1 to 4); none when all four were steady.
 std::optional<std::string> SpreadWarning(const CalibrationCheck& check);
+extern const char* const SPREAD_WARNING_FORMAT;
 // The line logged when the calibration closes: the fit, the spread of every target and, when the
 // centre target was touched, the check.
 std::string CheckLogLine(const CalibrationCheck& check, const std::optional<CentreCheck>& centre);

@@ -5,9 +5,12 @@
 #include "calibration/calibration_state.h"
 #include "calibration/panel_turn.h"
 #include "calibration/solver.h"
+#include "i18n/translatable.h"
 
-const char* const OPERATION_FAILED_MESSAGE = "It seems operation failed, Please redo the calibration !";
-const char* const OUT_OF_RANGE_MESSAGE = "It seems out of range, Please redo the calibration !";
+const char* const OPERATION_FAILED_MESSAGE =
+    TACTORA_TRANSLATE_NOOP("Message", "It seems operation failed, Please redo the calibration !");
+const char* const OUT_OF_RANGE_MESSAGE =
+    TACTORA_TRANSLATE_NOOP("Message", "It seems out of range, Please redo the calibration !");
 
 namespace {
 

@@ -27,8 +27,10 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The udev rule takes effect only with udev; the panel's font is laid out for Liberation Sans and
-# falls back to a similar one without it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "udev, fonts-liberation2")
+# falls back to a similar one without it. Chinese, Japanese and Korean need a font with their
+# characters, without which the windows speak English; Qt's own catalogue translates the buttons of
+# its boxes.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "udev, fonts-liberation2, fonts-noto-cjk, qt6-translations-l10n")
 
 # postinst and postrm share the reload of the udev rules.
 set(debian ${PROJECT_SOURCE_DIR}/packaging/debian)

@@ -1,5 +1,23 @@
 #include "control/replacement.h"
 
+#include "i18n/translatable.h"
+
+//: %1 is why, in words of its own.
+const char* const NOT_KEPT = TACTORA_TRANSLATE_NOOP(
+    "Message", "the setting before this change was not kept, so it cannot be undone: %1");
+const char* const NOT_REPORTED = TACTORA_TRANSLATE_NOOP("Message", "the controller did not report it");
+const char* const NOTHING_KEPT =
+    TACTORA_TRANSLATE_NOOP("Message", "nothing to undo: no setting of this controller was kept");
+//: %1 is the date and time the setting was kept.
+const char* const CANNOT_CARRY_BACK = TACTORA_TRANSLATE_NOOP(
+    "Message", "the setting kept at %1 holds a word that the controller's requests cannot carry back");
+const char* const ALL_HELD_NOW = TACTORA_TRANSLATE_NOOP(
+    "Message", "nothing to undo: every kept setting is the one the controller holds now");
+//: %1 is why, in words of its own.
+const char* const STAYS_IN_HISTORY =
+    TACTORA_TRANSLATE_NOOP("Message", "the setting put back stays in the history: %1");
+const char* const REPLACEMENT_MESSAGE_FORMATS[3] = {NOT_KEPT, CANNOT_CARRY_BACK, STAYS_IN_HISTORY};
+
 namespace {
 
 std::string SerialOf(const DeviceHandle& device) { return ReadSerialNumber(device).value_or(""); }
@@ -14,11 +32,10 @@ SettingOutcome Busy() {
 
 std::optional<std::string> KeepBeforeReplacing(const SettingHistory& history, const DeviceHandle& device,
                                                const std::optional<ParameterBlock>& before) {
-  const std::string lost = "the setting before this change was not kept, so it cannot be undone: ";
-  if (!before) return lost + "the controller did not report it";
+  if (!before) return FillText(NOT_KEPT, {NOT_REPORTED});
   const std::optional<std::string> problem = history.Keep(SerialOf(device), *before);
   if (!problem) return std::nullopt;
-  return lost + *problem;
+  return FillText(NOT_KEPT, {*problem});
 }
 
 SettingOutcome ReplaceSavedSetting(const ControllerLink& link, const SettingHistory& history,
@@ -47,17 +64,15 @@ std::variant<UndoStep, UndoRefused> PlanUndo(const SettingHistory& history, cons
   std::variant<std::vector<KeptSetting>, std::string> read = history.Read(serial);
   if (const std::string* problem = std::get_if<std::string>(&read)) return UndoRefused{false, *problem};
   const std::vector<KeptSetting>& kept = std::get<std::vector<KeptSetting>>(read);
-  if (kept.empty()) return UndoRefused{true, "nothing to undo: no setting of this controller was kept"};
+  if (kept.empty()) return UndoRefused{true, NOTHING_KEPT};
   for (std::size_t taken = 1; taken <= kept.size(); ++taken) {
     const KeptSetting& candidate = kept[kept.size() - taken];
     if (candidate.block == held) continue;
     const std::optional<ControllerSetting> setting = SettingOf(candidate.block);
-    if (!setting)
-      return UndoRefused{false, "the setting kept at " + candidate.time +
-                                    " holds a word that the controller's requests cannot carry back"};
+    if (!setting) return UndoRefused{false, FillText(CANNOT_CARRY_BACK, {candidate.time})};
     return UndoStep{candidate, taken, PlanSetting(held, Wanted(*setting))};
   }
-  return UndoRefused{true, "nothing to undo: every kept setting is the one the controller holds now"};
+  return UndoRefused{true, ALL_HELD_NOW};
 }
 
 SettingOutcome Undo(const ControllerLink& link, const SettingHistory& history, const std::string& serial,
@@ -66,6 +81,6 @@ SettingOutcome Undo(const ControllerLink& link, const SettingHistory& history, c
   if (outcome.status != SettingStatus::Saved) return outcome;
   // Left in, it would be skipped next time as the setting the controller holds; said all the same.
   if (const std::optional<std::string> problem = history.DropNewest(serial, step.taken))
-    outcome.historyProblem = "the setting put back stays in the history: " + *problem;
+    outcome.historyProblem = FillText(STAYS_IN_HISTORY, {*problem});
   return outcome;
 }

@@ -18,6 +18,9 @@
 #include "control/settings.h"
 #include "history/setting_history.h"
 
+// The formats the messages below are filled from, for the windows that show them translated.
+extern const char* const REPLACEMENT_MESSAGE_FORMATS[3];
+
 // The rule itself: keeps `before` in `history` under the serial number of `device`'s controller.
 // Why it could not, in words; nothing when it did. No block (the controller did not report one) is
 // said too: nothing can be kept then.

@@ -5,11 +5,12 @@
 
 #include "device/serial_text.h"
 #include "device/trace.h"
+#include "i18n/translatable.h"
 
 std::atomic<std::int32_t> g_bConnected{0};
 
 // The two characters meaning "failed", in UTF-8 so they read the same under any locale.
-const char* const DISCOVERY_FAILED_MESSAGE = "\xE5\xA4\xB1\xE8\xB4\xA5";
+const char* const DISCOVERY_FAILED_MESSAGE = TACTORA_TRANSLATE_NOOP("Message", "\xE5\xA4\xB1\xE8\xB4\xA5");
 
 const char* const CONTROLLER_BUSY_MESSAGE = "the controller is busy: another program is using it";
 
@@ -222,12 +223,18 @@ SequenceGuard::~SequenceGuard() {
   if (--device_->sequenceDepth_ == 0) device_->connection().UnlockSequence();
 }
 
+//: %1 is the name of the failure, in quotes; keep it as it is.
+const char* const WRITE_FAILURE_FORMAT = TACTORA_TRANSLATE_NOOP("Message", "Can't write to the device. %1");
+//: %1 is the name of the failure, in quotes; keep it as it is.
+const char* const READ_FAILURE_FORMAT = TACTORA_TRANSLATE_NOOP("Message", "Can't read from the device. %1");
+const char* const TRANSFER_FAILURE_FORMATS[2] = {WRITE_FAILURE_FORMAT, READ_FAILURE_FORMAT};
+
 std::string WriteFailureMessage(std::uint8_t code) {
-  return "Can't write to the device. " + QuotedCodeName(code);
+  return FillText(WRITE_FAILURE_FORMAT, {QuotedCodeName(code)});
 }
 
 std::string ReadFailureMessage(std::uint8_t code) {
-  return "Can't read from the device. " + QuotedCodeName(code);
+  return FillText(READ_FAILURE_FORMAT, {QuotedCodeName(code)});
 }
 
 std::uint8_t WriteReport(const DeviceHandle& device, const std::uint8_t* buffer, std::size_t length) {

@@ -123,6 +123,8 @@ extern const char* const CONTROLLER_BUSY_MESSAGE;
 // The texts Transact shows for a failed write or read with the given code.
 std::string WriteFailureMessage(std::uint8_t code);
 std::string ReadFailureMessage(std::uint8_t code);
+// The formats the two are filled from, for the windows that show them translated.
+extern const char* const TRANSFER_FAILURE_FORMATS[2];
 
 // The open controller and its collection's capabilities, whether whoever owns the slot has
 // registered for device notifications, and what the last discovery made of each interface it looked

@@ -10,6 +10,25 @@
 #include "files/bounded_read.h"
 #include "files/private_folder.h"
 #include "files/replace_file.h"
+#include "i18n/translatable.h"
+
+// What the history says when it cannot be kept or read; %1 is a file or folder, %2 why, in the
+// system's words or the parser's.
+const char* const NO_HISTORY_FOLDER = TACTORA_TRANSLATE_NOOP(
+    "Message",
+    "there is no folder to keep it in: neither XDG_STATE_HOME nor HOME is set to an absolute path");
+//: %1 is a folder, %2 the system's reason, in English.
+const char* const CANNOT_MAKE_FOLDER = TACTORA_TRANSLATE_NOOP("Message", "cannot make the folder %1: %2");
+//: %1 is a file, %2 the system's reason, in English.
+const char* const CANNOT_READ_HISTORY = TACTORA_TRANSLATE_NOOP("Message", "cannot read the history %1: %2");
+//: %1 is a file, %2 what is wrong with it, in English.
+const char* const NOT_A_HISTORY = TACTORA_TRANSLATE_NOOP(
+    "Message",
+    "the history %1 is not one Tactora wrote: %2; move it away, and the next change starts a new one");
+//: %1 is a file, %2 the system's reason, in English.
+const char* const CANNOT_WRITE_HISTORY = TACTORA_TRANSLATE_NOOP("Message", "cannot write the history %1: %2");
+const char* const HISTORY_MESSAGE_FORMATS[4] = {CANNOT_MAKE_FOLDER, CANNOT_READ_HISTORY, NOT_A_HISTORY,
+                                                CANNOT_WRITE_HISTORY};
 
 namespace {
 
@@ -127,14 +146,12 @@ std::vector<KeptSetting> HistoryOf(const std::string& text, const std::string& s
   return kept;
 }
 
-std::string NoFolder() {
-  return "there is no folder to keep it in: neither XDG_STATE_HOME nor HOME is set to an absolute path";
-}
+std::string NoFolder() { return NO_HISTORY_FOLDER; }
 
 // The base directory rules want a missing state folder made so that only the user may look in.
 std::optional<std::string> MakeFolder(const std::filesystem::path& folder) {
   if (const std::error_code error = MakePrivateFolder(folder))
-    return "cannot make the folder " + folder.string() + ": " + error.message();
+    return FillText(CANNOT_MAKE_FOLDER, {folder.string(), error.message()});
   return std::nullopt;
 }
 
@@ -166,13 +183,12 @@ std::variant<std::vector<KeptSetting>, std::string> SettingHistory::Read(const s
     // Not there, or a folder on its way is a file: nothing was kept, and a Keep says why it cannot.
     const bool absent = problem->error == ENOENT || problem->error == ENOTDIR;
     if (problem->kind == ReadProblem::Kind::CannotOpen && absent) return std::vector<KeptSetting>{};
-    return "cannot read the history " + file->string() + ": " + Described(*problem);
+    return FillText(CANNOT_READ_HISTORY, {file->string(), Described(*problem)});
   }
   try {
     return HistoryOf(std::get<std::string>(text), serial);
   } catch (const NotAHistory& problem) {
-    return "the history " + file->string() + " is not one Tactora wrote: " + problem.why +
-           "; move it away, and the next change starts a new one";
+    return FillText(NOT_A_HISTORY, {file->string(), problem.why});
   }
 }
 
@@ -205,6 +221,6 @@ std::optional<std::string> SettingHistory::Write(const std::string& serial,
   const Json document = {{"format", HISTORY_FORMAT}, {"serial", serial}, {"kept", entries}};
   const std::filesystem::path file = *FileOf(serial);
   if (const std::error_code error = ReplaceFile(file, document.dump(2) + "\n"))
-    return "cannot write the history " + file.string() + ": " + error.message();
+    return FillText(CANNOT_WRITE_HISTORY, {file.string(), error.message()});
   return std::nullopt;
 }

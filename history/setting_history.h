@@ -17,6 +17,9 @@
 
 #include "device/protocol.h"
 
+// The formats the history's messages are filled from, for the windows that show them translated.
+extern const char* const HISTORY_MESSAGE_FORMATS[4];
+
 constexpr std::size_t KEPT_PER_CONTROLLER = 10;
 
 struct KeptSetting {

@@ -16,8 +16,19 @@ const ControlTemplate ABOUT_TEMPLATE[] = {
     {0, "", ControlKind::Icon, "", {14, 14, 20, 20}, false},
     {IDC_VERSION_TEXT, "IDC_VERSION_TEXT", ControlKind::Text, "", {42, 14, 114, 8}, false},
     // Its descenders reach below the top of the OK button: the line ends short of the button.
-    {0, "", ControlKind::Text, "\u00A9 The Tactora authors", {42, 34, 68, 8}, false},
-    {IDOK, "IDOK", ControlKind::DefaultPushButton, "OK", {113, 41, 50, 14}, true},
+    //: The copyright line; keep the sign before it.
+    {0,
+     "",
+     ControlKind::Text,
+     QT_TRANSLATE_NOOP("CAboutDlg", "\u00A9 The Tactora authors"),
+     {42, 34, 68, 8},
+     false},
+    {IDOK,
+     "IDOK",
+     ControlKind::DefaultPushButton,
+     QT_TRANSLATE_NOOP("CAboutDlg", "OK"),
+     {113, 41, 50, 14},
+     true},
     // As wide as the version line: at 104 units the build time would be cut off.
     {IDC_BUILD_TEXT, "IDC_BUILD_TEXT", ControlKind::Text, "Static", {42, 24, 114, 8}, false},
 };
@@ -31,7 +42,7 @@ constexpr char VERSION_TEXT[] = TACTORA_VERSION;
 CAboutDlg::CAboutDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
-  setWindowTitle(QStringLiteral("About Tactora"));
+  setWindowTitle(tr("About Tactora"));
   setFont(DialogFont());
   const std::vector<QWidget*> controls = CreateControls(*this, ABOUT_TEMPLATE);
   SetTemplateSize(*this, ABOUT_SIZE);
@@ -50,9 +61,11 @@ int CAboutDlg::DoModal() {
 
 bool CAboutDlg::OnInitDialog() {
   qobject_cast<QLabel*>(FindControl(*this, IDC_VERSION_TEXT))
-      ->setText(QStringLiteral("Tactora, Version ") + QString::fromLatin1(VERSION_TEXT));
+      //: %1 is the version number, such as 1.1.0.1.
+      ->setText(tr("Tactora, Version %1").arg(QString::fromLatin1(VERSION_TEXT)));
   qobject_cast<QLabel*>(FindControl(*this, IDC_BUILD_TEXT))
-      ->setText(QStringLiteral("Build on ") + QString::fromStdString(g_strBuildTime));
+      //: %1 is the date and time the program was built.
+      ->setText(tr("Build on %1").arg(QString::fromStdString(g_strBuildTime)));
   return true;
 }
 

@@ -16,7 +16,7 @@ class PanelCalibrationAccess final : public CalibrationPanel {
 
   void SetMessageOwner(QWidget* owner) {
     services_.showMessage = [owner](const std::string& text, MessageIcon icon) {
-      AppMessageBox(owner, QString::fromStdString(text), icon);
+      AppMessageBox(owner, CTactoraDlg::Translated(text), icon);
     };
   }
 

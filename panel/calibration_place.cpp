@@ -9,10 +9,11 @@
 #include "calibration/dialog/screen_chooser.h"
 #include "panel/tactora_dlg.h"
 #include "ui/message_box.h"
+#include "ui/translation.h"
 
 namespace {
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString Text(const std::string& text) { return TranslatedMessage(text, MONITOR_MESSAGE_FORMATS); }
 
 }  // namespace
 

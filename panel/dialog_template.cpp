@@ -11,6 +11,7 @@
 #include <QStyleFactory>
 
 #include "panel/dialog_units.h"
+#include "ui/translation.h"
 
 namespace {
 
@@ -31,22 +32,21 @@ QStyle* TitleOnFrameStyle() {
   return style;
 }
 
-QLabel* MakeLabel(const ControlTemplate& control, Qt::Alignment alignment) {
-  auto* label = new QLabel(QString::fromUtf8(control.caption));
+QLabel* MakeLabel(const QString& caption, Qt::Alignment alignment) {
+  auto* label = new QLabel(caption);
   label->setAlignment(alignment);
   label->setTextFormat(Qt::PlainText);
   return label;
 }
 
-QWidget* MakeControl(const ControlTemplate& control) {
-  const QString caption = QString::fromUtf8(control.caption);
+QWidget* MakeControl(const ControlTemplate& control, const QString& caption) {
   switch (control.kind) {
     case ControlKind::Text:
-      return MakeLabel(control, Qt::AlignLeft | Qt::AlignTop);
+      return MakeLabel(caption, Qt::AlignLeft | Qt::AlignTop);
     case ControlKind::CenteredText:
-      return MakeLabel(control, Qt::AlignHCenter | Qt::AlignTop);
+      return MakeLabel(caption, Qt::AlignHCenter | Qt::AlignTop);
     case ControlKind::Icon:
-      return MakeLabel(control, Qt::AlignLeft | Qt::AlignTop);
+      return MakeLabel(caption, Qt::AlignLeft | Qt::AlignTop);
     case ControlKind::RadioButton:
       return new QRadioButton(caption);
     case ControlKind::CheckBox:
@@ -87,10 +87,15 @@ bool TakesFocus(ControlKind kind) {
 
 }  // namespace
 
+QString TranslatedCaption(const QWidget& dialog, const ControlTemplate& control) {
+  if (!*control.caption) return {};
+  return QCoreApplication::translate(dialog.metaObject()->className(), control.caption);
+}
+
 QFont DialogFont() {
-  return QFont(
-      QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"), QStringLiteral("Arial")},
-      9);
+  return QFont(WithLanguageFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+                                     QStringLiteral("Arial")}),
+               9);
 }
 
 std::vector<QWidget*> CreateControls(QWidget& dialog, std::span<const ControlTemplate> controls) {
@@ -98,7 +103,7 @@ std::vector<QWidget*> CreateControls(QWidget& dialog, std::span<const ControlTem
   std::vector<QWidget*> created;
   QWidget* previousTabStop = nullptr;
   for (const ControlTemplate& control : controls) {
-    QWidget* widget = MakeControl(control);
+    QWidget* widget = MakeControl(control, TranslatedCaption(dialog, control));
     widget->setParent(&dialog);
     widget->setObjectName(QString::fromUtf8(control.name));
     if (control.id != 0) widget->setProperty("controlId", control.id);

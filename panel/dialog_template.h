@@ -28,8 +28,8 @@ struct ControlTemplate {
   int id;            // 0 for a control without an identifier
   const char* name;  // the identifier's name, e.g. "IDC_MIRROR_X"; empty without one
   ControlKind kind;
-  const char* caption;
-  QRect dlu;  // x, y, width, height in dialog units
+  const char* caption;  // English, marked with QT_TRANSLATE_NOOP in the context of its dialog's class
+  QRect dlu;            // x, y, width, height in dialog units
   bool tabStop;
 };
 
@@ -37,10 +37,14 @@ struct ControlTemplate {
 // for, so every caption fits its control. Falls back to the system's sans serif.
 QFont DialogFont();
 
-// Creates the controls as children of `dialog`, placed in the dialog units of its font. Each
-// carries its identifier as the `controlId` property and its name as object name. Earlier controls
-// stack above later ones, so group boxes stay behind what they frame; Tab visits the tab stops in
-// template order. Group boxes are siblings, not parents, so they never disturb that order.
+// `control`'s caption in the language the windows speak, looked up in the context of `dialog`'s
+// class ("CTactoraDlg"), where the template's QT_TRANSLATE_NOOP put it.
+QString TranslatedCaption(const QWidget& dialog, const ControlTemplate& control);
+
+// Creates the controls as children of `dialog`, captioned in the language the windows speak, placed in the
+// dialog units of its font. Each carries its identifier as the `controlId` property and its name as object
+// name. Earlier controls stack above later ones, so group boxes stay behind what they frame; Tab visits the
+// tab stops in template order. Group boxes are siblings, not parents, so they never disturb that order.
 std::vector<QWidget*> CreateControls(QWidget& dialog, std::span<const ControlTemplate> controls);
 
 // Qt lets Tab reach only the checked button of an exclusive radio group, and takes the tab stop

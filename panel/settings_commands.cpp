@@ -45,13 +45,13 @@ void CTactoraDlg::OnHScroll(int, int, QWidget* pScrollBar) {
 void CTactoraDlg::OnMirrorX() {
   UpdateData(true);
   if (Shown(SetMirror(Link(), Axis::X, m_bMirrorX != 0)).status == SettingStatus::NoParameterBlock)
-    ShowPanelMessage("Can't get the information of the device.");
+    ShowPanelMessage(QT_TR_NOOP("Can't get the information of the device."));
 }
 
 void CTactoraDlg::OnMirrorY() {
   UpdateData(true);
   if (Shown(SetMirror(Link(), Axis::Y, m_bMirrorY != 0)).status == SettingStatus::NoParameterBlock)
-    ShowPanelMessage("Can't get the information of the device !");
+    ShowPanelMessage(QT_TR_NOOP("Can't get the information of the device !"));
 }
 
 void CTactoraDlg::OnSwapXY() {
@@ -63,6 +63,6 @@ void CTactoraDlg::OnSwapXY() {
 void CTactoraDlg::OnReset() {
   const SettingOutcome outcome = Shown(ResetCalibration(Link(), m_history));
   if (outcome.status == SettingStatus::NoParameterBlock)
-    ShowPanelMessage("Can't get the information of the device !");
+    ShowPanelMessage(QT_TR_NOOP("Can't get the information of the device !"));
   TellOfHistory(outcome.historyProblem);
 }

@@ -22,36 +22,120 @@
 #include "panel/trackbar_notifier.h"
 #include "ui/build_time.h"
 #include "ui/message_box.h"
+#include "ui/translation.h"
 #include "ui/ui_thread.h"
 
 namespace {
 
-// IDD_MAIN_PANEL, in template (Tab and stacking) order.
+// IDD_MAIN_PANEL, in template (Tab and stacking) order. Each caption must fit its control in every
+// language: the template fixes the layout, so a long translation is shortened, never the control
+// widened.
 const ControlTemplate PANEL_TEMPLATE[] = {
     {IDC_DEVICE_INFO, "IDC_DEVICE_INFO", ControlKind::CenteredText, "", {39, 27, 78, 13}, false},
-    {IDC_MODE_MOUSE, "IDC_MODE_MOUSE", ControlKind::RadioButton, "Mouse", {41, 58, 37, 10}, true},
-    {IDC_MODE_TOUCH, "IDC_MODE_TOUCH", ControlKind::RadioButton, "Touch Screen", {41, 72, 59, 10}, true},
-    {IDC_MODE_AUTO, "IDC_MODE_AUTO", ControlKind::RadioButton, "Auto", {41, 86, 31, 10}, true},
+    //: Touch mode: the controller acts as a mouse.
+    {IDC_MODE_MOUSE,
+     "IDC_MODE_MOUSE",
+     ControlKind::RadioButton,
+     QT_TRANSLATE_NOOP("CTactoraDlg", "Mouse"),
+     {41, 58, 37, 10},
+     true},
+    //: Touch mode: the controller acts as a touch screen.
+    {IDC_MODE_TOUCH,
+     "IDC_MODE_TOUCH",
+     ControlKind::RadioButton,
+     QT_TRANSLATE_NOOP("CTactoraDlg", "Touch Screen"),
+     {41, 72, 59, 10},
+     true},
+    //: Touch mode: the controller chooses between mouse and touch screen by itself.
+    {IDC_MODE_AUTO,
+     "IDC_MODE_AUTO",
+     ControlKind::RadioButton,
+     QT_TRANSLATE_NOOP("CTactoraDlg", "Auto"),
+     {41, 86, 31, 10},
+     true},
+    //: Check box; keep the leading space. A long press stands for a right click.
     {IDC_RIGHT_CLICK,
      "IDC_RIGHT_CLICK",
      ControlKind::CheckBox,
-     " Enable Right Click",
+     QT_TRANSLATE_NOOP("CTactoraDlg", " Enable Right Click"),
      {41, 118, 74, 10},
      true},
     {IDC_DELAY_SLIDER, "IDC_DELAY_SLIDER", ControlKind::Trackbar, "", {35, 141, 86, 15}, true},
-    {IDC_MIRROR_X, "IDC_MIRROR_X", ControlKind::CheckBox, " Mirror X", {171, 58, 43, 10}, true},
-    {IDC_MIRROR_Y, "IDC_MIRROR_Y", ControlKind::CheckBox, " Mirror Y", {171, 72, 43, 10}, true},
-    {IDC_SWAP_XY, "IDC_SWAP_XY", ControlKind::CheckBox, " Swap X Y", {171, 86, 47, 10}, true},
-    {IDC_CALIBRATION, "IDC_CALIBRATION", ControlKind::PushButton, "Calibration", {171, 126, 50, 14}, true},
-    {IDC_RESET, "IDC_RESET", ControlKind::PushButton, "Reset", {171, 148, 50, 14}, true},
-    {0, "", ControlKind::GroupBox, "Device Info", {21, 15, 113, 28}, false},
-    {0, "", ControlKind::GroupBox, "Coordinate", {152, 46, 88, 55}, false},
-    {0, "", ControlKind::GroupBox, "Right Click", {21, 105, 113, 62}, false},
-    {0, "", ControlKind::GroupBox, "Calibration", {152, 112, 88, 55}, false},
-    {0, "", ControlKind::GroupBox, "Touch Mode", {21, 46, 113, 55}, false},
-    {IDC_DELAY_LABEL, "IDC_DELAY_LABEL", ControlKind::Text, "Delay Time", {40, 133, 36, 8}, false},
-    {IDC_FAST_LABEL, "IDC_FAST_LABEL", ControlKind::Text, "Fast", {40, 156, 15, 8}, false},
-    {IDC_SLOW_LABEL, "IDC_SLOW_LABEL", ControlKind::Text, "Slow", {96, 156, 16, 8}, false},
+    //: Check box; keep the leading space. Mirrors the horizontal axis of the touch screen.
+    {IDC_MIRROR_X,
+     "IDC_MIRROR_X",
+     ControlKind::CheckBox,
+     QT_TRANSLATE_NOOP("CTactoraDlg", " Mirror X"),
+     {171, 58, 43, 10},
+     true},
+    //: Check box; keep the leading space. Mirrors the vertical axis of the touch screen.
+    {IDC_MIRROR_Y,
+     "IDC_MIRROR_Y",
+     ControlKind::CheckBox,
+     QT_TRANSLATE_NOOP("CTactoraDlg", " Mirror Y"),
+     {171, 72, 43, 10},
+     true},
+    //: Check box; keep the leading space. Swaps the X and Y axes of the touch screen.
+    {IDC_SWAP_XY,
+     "IDC_SWAP_XY",
+     ControlKind::CheckBox,
+     QT_TRANSLATE_NOOP("CTactoraDlg", " Swap X Y"),
+     {171, 86, 47, 10},
+     true},
+    //: Button (and group title) that starts the calibration.
+    {IDC_CALIBRATION,
+     "IDC_CALIBRATION",
+     ControlKind::PushButton,
+     QT_TRANSLATE_NOOP("CTactoraDlg", "Calibration"),
+     {171, 126, 50, 14},
+     true},
+    //: Button: puts the controller's calibration back to the factory's.
+    {IDC_RESET,
+     "IDC_RESET",
+     ControlKind::PushButton,
+     QT_TRANSLATE_NOOP("CTactoraDlg", "Reset"),
+     {171, 148, 50, 14},
+     true},
+    //: Group title over the controller's serial number.
+    {0, "", ControlKind::GroupBox, QT_TRANSLATE_NOOP("CTactoraDlg", "Device Info"), {21, 15, 113, 28}, false},
+    //: Group title over Mirror X, Mirror Y and Swap X Y.
+    {0, "", ControlKind::GroupBox, QT_TRANSLATE_NOOP("CTactoraDlg", "Coordinate"), {152, 46, 88, 55}, false},
+    //: Group title: the right click that a long press stands for.
+    {0,
+     "",
+     ControlKind::GroupBox,
+     QT_TRANSLATE_NOOP("CTactoraDlg", "Right Click"),
+     {21, 105, 113, 62},
+     false},
+    {0,
+     "",
+     ControlKind::GroupBox,
+     QT_TRANSLATE_NOOP("CTactoraDlg", "Calibration"),
+     {152, 112, 88, 55},
+     false},
+    //: Group title over Mouse, Touch Screen and Auto.
+    {0, "", ControlKind::GroupBox, QT_TRANSLATE_NOOP("CTactoraDlg", "Touch Mode"), {21, 46, 113, 55}, false},
+    //: How long a press is held before it counts as a right click.
+    {IDC_DELAY_LABEL,
+     "IDC_DELAY_LABEL",
+     ControlKind::Text,
+     QT_TRANSLATE_NOOP("CTactoraDlg", "Delay Time"),
+     {40, 133, 36, 8},
+     false},
+    //: Below the left end of the delay slider: a short delay.
+    {IDC_FAST_LABEL,
+     "IDC_FAST_LABEL",
+     ControlKind::Text,
+     QT_TRANSLATE_NOOP("CTactoraDlg", "Fast"),
+     {40, 156, 15, 8},
+     false},
+    //: Below the right end of the delay slider: a long delay.
+    {IDC_SLOW_LABEL,
+     "IDC_SLOW_LABEL",
+     ControlKind::Text,
+     QT_TRANSLATE_NOOP("CTactoraDlg", "Slow"),
+     {96, 156, 16, 8},
+     false},
 };
 constexpr QSize PANEL_SIZE{260, 185};
 // A line of the panel's own, in the strip below the template's group boxes and as wide as they span.
@@ -88,12 +172,11 @@ CTactoraDlg::CTactoraDlg(HidBackend& backend, std::function<bool()> registerForN
       m_hIcon(LoadMainIcon()),
       m_backend(backend),
       m_registerForNotifications(std::move(registerForNotifications)),
-      m_services{&clock,
-                 [this](const std::string& text, MessageIcon icon) {
-                   AppMessageBox(this, QString::fromStdString(text), icon);
-                 },
-                 // The boxes keep their words; whoever looks at the terminal or the journal gets the why.
-                 [](const std::string& detail) { std::fprintf(stderr, "Tactora: %s\n", detail.c_str()); }},
+      m_services{
+          &clock,
+          [this](const std::string& text, MessageIcon icon) { AppMessageBox(this, Translated(text), icon); },
+          // The boxes keep their words; whoever looks at the terminal or the journal gets the why.
+          [](const std::string& detail) { std::fprintf(stderr, "Tactora: %s\n", detail.c_str()); }},
       m_history(UserHistoryFolder(EnvironmentValue)) {
   setWindowTitle(QStringLiteral("Tactora"));
   setFont(DialogFont());
@@ -108,6 +191,24 @@ CTactoraDlg::CTactoraDlg(HidBackend& backend, std::function<bool()> registerForN
     if (state == Qt::ApplicationActive) OnApplicationActivated();
     if (state == Qt::ApplicationInactive) m_bApplicationWasInactive = true;
   });
+}
+
+QStringList CTactoraDlg::TemplateCaptions() {
+  QStringList captions;
+  for (const ControlTemplate& control : PANEL_TEMPLATE) {
+    if (*control.caption) captions << tr(control.caption);
+  }
+  return captions;
+}
+
+QString CTactoraDlg::Translated(const std::string& message) {
+  static const std::vector<const char*> formats = [] {
+    std::vector<const char*> all(std::begin(TRANSFER_FAILURE_FORMATS), std::end(TRANSFER_FAILURE_FORMATS));
+    all.insert(all.end(), std::begin(REPLACEMENT_MESSAGE_FORMATS), std::end(REPLACEMENT_MESSAGE_FORMATS));
+    all.insert(all.end(), std::begin(HISTORY_MESSAGE_FORMATS), std::end(HISTORY_MESSAGE_FORMATS));
+    return all;
+  }();
+  return TranslatedMessage(message, formats);
 }
 
 // Only a return from another program counts: the start, and the panel's own boxes and dialogs
@@ -139,7 +240,9 @@ void CTactoraDlg::ShowNote(const QString& text) {
 
 void CTactoraDlg::CreateWindowMenu() {
   m_windowMenu = new QMenu(this);
+  //: Window menu entry that closes the panel.
   m_windowMenu->addAction(tr("&Close"))->setData(SC_CLOSE);
+  //: Window menu entry: puts back the controller's setting from before the last saved change.
   QAction* undo = m_windowMenu->addAction(tr("&Undo last change"));
   connect(undo, &QAction::triggered, this, &CTactoraDlg::OnUndoLastChange);
   connect(m_windowMenu, &QMenu::aboutToShow, undo, [undo] { undo->setEnabled(g_bConnected != 0); });
@@ -194,14 +297,15 @@ int CTactoraDlg::DoModal() {
 
 bool CTactoraDlg::OnInitDialog() {
   UpdateData(false);
-  setWindowTitle(QString::asprintf("Tactora (Build on %s)", g_strBuildTime.c_str()));
+  //: The window title; %1 is the date and time the program was built.
+  setWindowTitle(tr("Tactora (Build on %1)").arg(QString::fromStdString(g_strBuildTime)));
   AddAboutEntry();
   setWindowIcon(m_hIcon);
   ConnectOrShowNoDevice();
   return true;
 }
 
-void CTactoraDlg::AddAboutEntry() { AppendAboutEntry(*m_windowMenu, QStringLiteral("&About Tactora...")); }
+void CTactoraDlg::AddAboutEntry() { AppendAboutEntry(*m_windowMenu, tr("&About Tactora...")); }
 
 void CTactoraDlg::ConnectOrShowNoDevice() {
   if (FindAndOpenDevice()) {
@@ -246,7 +350,7 @@ bool CTactoraDlg::ShowSerialNumber() {
 void CTactoraDlg::ShowNoDevice() {
   // The calibration worker asks for this from its own thread; widgets belong to the panel's.
   if (!OnUiThread()) return PostToUiThread(m_lifetime, [this] { ShowNoDevice(); });
-  qobject_cast<QLabel*>(GetDlgItem(IDC_DEVICE_INFO))->setText(QStringLiteral("No device"));
+  qobject_cast<QLabel*>(GetDlgItem(IDC_DEVICE_INFO))->setText(tr("No device"));
   EnableControls(DEVICE_CONTROLS, false);
 }
 
@@ -315,9 +419,8 @@ bool CTactoraDlg::UpdateData(bool saveAndValidate) {
   m_bSwapXY = IsChecked(IDC_SWAP_XY);
   m_nTouchMode = SelectedTouchMode();
   if (m_nTouchMode < TOUCH_MODE_LOW || m_nTouchMode > TOUCH_MODE_HIGH) {
-    AppMessageBox(
-        this, QStringLiteral("Enter an integer between %1 and %2.").arg(TOUCH_MODE_LOW).arg(TOUCH_MODE_HIGH),
-        MessageIcon::Warning);
+    AppMessageBox(this, tr("Enter an integer between %1 and %2.").arg(TOUCH_MODE_LOW).arg(TOUCH_MODE_HIGH),
+                  MessageIcon::Warning);
     return false;
   }
   return true;
@@ -408,6 +511,4 @@ void CTactoraDlg::OnSysCommand(unsigned nID, std::intptr_t) {
   if ((nID & SC_COMMAND_MASK) == SC_CLOSE) close();
 }
 
-void CTactoraDlg::ShowPanelMessage(const char* text) {
-  AppMessageBox(this, QString::fromUtf8(text), MessageIcon::None);
-}
+void CTactoraDlg::ShowPanelMessage(const char* text) { AppMessageBox(this, tr(text), MessageIcon::None); }

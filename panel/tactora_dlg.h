@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -41,6 +42,11 @@ class CTactoraDlg : public QDialog {
   // runs it; from then on the panel hears of every HID arrival and removal.
   CTactoraDlg(HidBackend& backend, std::function<bool()> registerForNotifications,
               Clock& clock = SystemClock(), QWidget* parent = nullptr);
+
+  // The captions of the panel's template in the language the windows speak.
+  static QStringList TemplateCaptions();
+  // A message of the layers below, which speak English, in the language the windows speak.
+  static QString Translated(const std::string& message);
 
   // Initialises the panel, then runs it modally; returns how it ended.
   int DoModal();

@@ -9,15 +9,19 @@ namespace {
 
 QString UndoQuestion(const UndoStep& step) {
   QString text =
-      QStringLiteral("Undo the last change?\n\nThis puts back the setting kept at %1 and saves it:\n")
+      //: %1 is the date and time the setting was kept; the changes follow, one a line, in English.
+      CTactoraDlg::tr("Undo the last change?\n\nThis puts back the setting kept at %1 and saves it:\n")
           .arg(QString::fromStdString(step.kept.time));
   for (const std::string& line : DiffLines(step.plan.changes)) text += "\n" + QString::fromStdString(line);
   return text;
 }
 
+// The layers below say why in words that run on; in a box they stand as a sentence of their own.
+// A translation may end with its language's own full stop.
 QString Sentence(const std::string& words) {
-  QString text = QString::fromStdString(words) + ".";
-  if (!text.isEmpty()) text[0] = text[0].toUpper();
+  QString text = CTactoraDlg::Translated(words);
+  if (!text.endsWith(u'\u3002')) text += u'.';
+  text[0] = text[0].toUpper();
   return text;
 }
 
@@ -32,7 +36,8 @@ std::variant<UndoStep, std::function<void()>> CTactoraDlg::PlanUndoNow() {
   const ParameterQuery query = QueryParameters(Link());
   if (query.busy) return [this] { ShowBusy(); };
   if (!query.answered) return std::function<void()>();
-  if (!query.block) return [this] { ShowPanelMessage("Can't get the information of the device !"); };
+  if (!query.block)
+    return [this] { ShowPanelMessage(QT_TR_NOOP("Can't get the information of the device !")); };
   std::variant<UndoStep, UndoRefused> planned =
       PlanUndo(m_history, ReadSerialNumber(device()).value_or(""), *query.block);
   if (UndoRefused* refused = std::get_if<UndoRefused>(&planned))
@@ -60,11 +65,10 @@ void CTactoraDlg::OnUndoLastChange() {
       outcome = Undo(Link(), m_history, ReadSerialNumber(device()).value_or(""), step);
   }
   if (!outcome)
-    return AppMessageBox(
-        this,
-        QStringLiteral("The controller's setting changed while the question was open. Nothing "
-                       "was undone; choose Undo last change again to see what it would put back."),
-        MessageIcon::None);
+    return AppMessageBox(this,
+                         tr("The controller's setting changed while the question was open. Nothing "
+                            "was undone; choose Undo last change again to see what it would put back."),
+                         MessageIcon::None);
   TellOfHistory(outcome->historyProblem);
   RefreshFromDevice();
 }

@@ -6,7 +6,8 @@
 # backends in device/linux/ and device/windows/ are named only by the programs' start-up: by cli/,
 # and by app/'s own platform bodies (app/linux/, app/windows/), which include what app/ does and
 # their own platform's backend; ui/ and panel/ keep their platform bodies in linux/ and windows/
-# below them. Prints
+# below them; i18n/ (the marker of texts the windows translate) includes nothing and may be included
+# by any layer but files/. Prints
 # every include that points the wrong way and fails if there is one.
 # Usage: scripts/check-includes.sh [source root]
 set -euo pipefail
@@ -18,27 +19,28 @@ root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 # other, and only the start-up wiring of the programs (app/, cli/) and the platform bodies of sim/
 # name one; everything else reaches the platform through device/platform_backend.h.
 declare -A allowed=(
+  [i18n]=""
   [files]=""
-  [device]=""
-  [device/linux]="device"
-  [device/windows]="device"
-  [display]=""
-  [display/linux]="display device/linux"
-  [sim]="device device/linux display files"
-  [history]="device files"
-  [control]="device history"
-  [calibration]="device"
-  [ui]="device"
-  [calibration/dialog]="device display calibration ui"
-  [panel]="device display control history calibration calibration/dialog ui"
-  [cli]="device device/linux display display/linux control history sim files"
-  [app]="device display control history calibration calibration/dialog ui panel sim"
-  [app/linux]="app device device/linux display display/linux control history calibration calibration/dialog ui panel sim"
-  [app/windows]="app device device/windows display control history calibration calibration/dialog ui panel sim"
-  [ui/linux]="ui device"
-  [ui/windows]="ui device"
-  [panel/linux]="panel"
-  [panel/windows]="panel"
+  [device]="i18n"
+  [device/linux]="device i18n"
+  [device/windows]="device i18n"
+  [display]="i18n"
+  [display/linux]="display device/linux i18n"
+  [sim]="device device/linux display files i18n"
+  [history]="device files i18n"
+  [control]="device history i18n"
+  [calibration]="device i18n"
+  [ui]="device i18n"
+  [calibration/dialog]="device display calibration ui i18n"
+  [panel]="device display control history calibration calibration/dialog ui i18n"
+  [cli]="device device/linux display display/linux control history sim files i18n"
+  [app]="device display control history calibration calibration/dialog ui panel sim i18n"
+  [app/linux]="app device device/linux display display/linux control history calibration calibration/dialog ui panel sim i18n"
+  [app/windows]="app device device/windows display control history calibration calibration/dialog ui panel sim i18n"
+  [ui/linux]="ui device i18n"
+  [ui/windows]="ui device i18n"
+  [panel/linux]="panel i18n"
+  [panel/windows]="panel i18n"
 )
 
 layer_of() {

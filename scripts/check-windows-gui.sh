@@ -22,10 +22,11 @@ command -v "$compiler" >/dev/null || { echo "$compiler not found: scripts/deps.s
 # Qt usually have it: our Win32 calls name their W forms, so they mean the same without it.
 version=$(sed -n 's/^project(Tactora VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 app_id=$(sed -n 's/^set(TACTORA_APP_ID \(.*\))$/\1/p' "$root/CMakeLists.txt")
+languages=$(sed -n 's/^set(TACTORA_LANGUAGES \([a-z].*\))$/\1/p' "$root/ui/CMakeLists.txt")
 flags=(-std=c++20 -fsyntax-only -Wall -Wextra -Werror
   -DWIN32_LEAN_AND_MEAN -DNOMINMAX -D_WIN32_WINNT=0x0A00
   -DUNICODE -D_UNICODE -DQT_CORE_LIB -DQT_GUI_LIB -DQT_WIDGETS_LIB -DQT_NO_DEBUG
-  "-DTACTORA_VERSION=\"$version\"" "-DTACTORA_APP_ID=\"$app_id\""
+  "-DTACTORA_VERSION=\"$version\"" "-DTACTORA_APP_ID=\"$app_id\"" "-DTACTORA_LANGUAGES=\"$languages\""
   -I"$root" -isystem "$root/compat/windows"
   -isystem "$qt" -isystem "$qt/QtCore" -isystem "$qt/QtGui" -isystem "$qt/QtWidgets")
 

@@ -22,6 +22,8 @@ run=(
   gettext
   # The dialog font's first choice; the layout scales with whichever font is found.
   fonts-liberation2
+  # The windows' catalogues: lupdate and lrelease from CMake, and Qt's own for its buttons.
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 test=(
   git clang-format scdoc bash-completion
@@ -48,6 +50,8 @@ test=(
   ansible-core
   # The translated desktop entry and metainfo are validated.
   desktop-file-utils appstream
+  # The Chinese, Japanese and Korean captions are measured and shown in a font that has them.
+  fonts-noto-cjk
 )
 package=(
   scdoc dpkg-dev file bash-completion

@@ -15,6 +15,7 @@
 #include "calibration/dialog/calibration_screen.h"
 #include "calibration/panel_turn.h"
 #include "ui/message_box.h"
+#include "ui/translation.h"
 #include "ui/ui_thread.h"
 #include "ui/window_destroyed_watch.h"
 
@@ -31,8 +32,8 @@ constexpr std::size_t MARKERS_KEPT = 4;
 CCalibrationDlg* g_running = nullptr;
 std::chrono::seconds g_noTouchLimit = NO_TOUCH_LIMIT;
 
-QPushButton* MakeButton(QWidget* parent, const char* label, int controlId, const char* name) {
-  auto* button = new QPushButton(QString::fromUtf8(label), parent);
+QPushButton* MakeButton(QWidget* parent, const QString& label, int controlId, const char* name) {
+  auto* button = new QPushButton(label, parent);
   button->setProperty("controlId", controlId);
   button->setObjectName(QString::fromUtf8(name));
   return button;
@@ -49,8 +50,10 @@ AxisCalibrationPair CalibrationOf(const ParameterBlock& block) {
 CCalibrationDlg::CCalibrationDlg(CalibrationPanel& panel, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_panel(panel) {
   // Template order gives the tab order: Exit, then Save.
-  m_exit = MakeButton(this, "E&xit", IDCANCEL, "IDCANCEL");
-  m_save = MakeButton(this, "&Save", IDC_SAVE, "IDC_SAVE");
+  //: Button that leaves the calibration without saving.
+  m_exit = MakeButton(this, tr("E&xit"), IDCANCEL, "IDCANCEL");
+  //: Button that keeps the calibration in the controller.
+  m_save = MakeButton(this, tr("&Save"), IDC_SAVE, "IDC_SAVE");
   for (QPushButton* button : {m_exit, m_save}) button->setAutoDefault(false);
   connect(m_save, &QPushButton::clicked, this, &CCalibrationDlg::OnSave);
   connect(m_exit, &QPushButton::clicked, this, &CCalibrationDlg::OnExitCalibration);
@@ -61,7 +64,7 @@ CCalibrationDlg::CCalibrationDlg(CalibrationPanel& panel, QWidget* parent)
   }
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Borderless, so never shown; it names the window to task switchers and automation.
-  setWindowTitle(QStringLiteral("Tactora Calibration"));
+  setWindowTitle(tr("Tactora Calibration"));
   SetEndingSteps();
 }
 
@@ -179,8 +182,11 @@ void CCalibrationDlg::OnPaint() {
     painter.fillRect(rect(), palette().window());
     CheckAppliedResult();
     const ResultCheckView view{
-        m_centreCheck ? QString::fromStdString(CentreCheckLine(*m_centreCheck)) : QString(),
-        m_check ? QString::fromStdString(SpreadWarning(*m_check).value_or("")) : QString(), m_markers};
+        m_centreCheck ? tr(CENTRE_CHECK_FORMAT).arg(QString::fromStdString(CentreFigure(*m_centreCheck)))
+                      : QString(),
+        m_check && SpreadWarning(*m_check) ? tr(SPREAD_WARNING_FORMAT).arg(*m_check->unsteadyTarget + 1)
+                                           : QString(),
+        m_markers};
     PaintCalibrationScreen(painter, m_geometry, g_nCalibrationState, g_nCountdown, m_check ? &view : nullptr,
                            NoTouchSecondsShown());
   }
@@ -476,7 +482,7 @@ void CCalibrationDlg::StartTimer(int timerId, std::chrono::milliseconds period) 
 }
 
 void CCalibrationDlg::ShowMessageBox(const std::string& text) {
-  AppMessageBox(this, QString::fromStdString(text), MessageIcon::None);
+  AppMessageBox(this, TranslatedMessage(text, TRANSFER_FAILURE_FORMATS), MessageIcon::None);
 }
 
 void CCalibrationDlg::RunExitHandler() {

@@ -1,5 +1,6 @@
 #include "calibration/dialog/calibration_screen.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
@@ -8,6 +9,14 @@
 #include <optional>
 
 #include "calibration/calibration_state.h"
+#include "ui/translation.h"
+
+QString CalibrationText(const char* text) { return QCoreApplication::translate("CCalibrationDlg", text); }
+
+int CheckColumnWidth(const CalibrationGeometry& g) {
+  const int left = std::min(g.marginX + g.circleWidth, g.width / 4);
+  return g.width - 2 * left;
+}
 
 namespace {
 
@@ -34,16 +43,16 @@ void DrawGrid(QPainter& p, const CalibrationGeometry& g) {
 void DrawInstructions(QPainter& p, const CalibrationGeometry& g) {
   const int half = g.height / 2;
   p.drawText(QRect(0, 0, g.width, half), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine,
-             INSTRUCTION_TOUCH);
+             CalibrationText(INSTRUCTION_TOUCH));
   p.drawText(QRect(0, half, g.width, g.height - half), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
-             INSTRUCTION_HOLD);
+             CalibrationText(INSTRUCTION_HOLD));
 }
 
 // Under the instructions, wrapped within the screen's width however narrow it is.
 void DrawNoTouchCountdown(QPainter& p, const CalibrationGeometry& g, int seconds) {
   const int top = g.height / 2 + 2 * QFontMetrics(p.font()).height();
   p.drawText(QRect(0, top, g.width, g.height - top), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-             QString::asprintf(NO_TOUCH_FORMAT, seconds));
+             CalibrationText(NO_TOUCH_FORMAT).arg(seconds));
 }
 
 void FillCircle(QPainter& p, const CalibrationGeometry& g, int target, const QColor& colour) {
@@ -127,8 +136,8 @@ void DrawMarker(QPainter& p, const CalibrationGeometry& g, const TouchMarker& ma
 
 // Between the targets' columns, so that a wrapped line never runs into a target.
 QRect TextColumn(const CalibrationGeometry& g, int top, int bottom) {
-  const int left = std::min(g.marginX + g.circleWidth, g.width / 4);
-  return QRect(left, top, g.width - 2 * left, bottom - top);
+  const int width = CheckColumnWidth(g);
+  return QRect((g.width - width) / 2, top, width, bottom - top);
 }
 
 void DrawCentreTarget(QPainter& p, const CalibrationGeometry& g, bool touched) {
@@ -147,9 +156,9 @@ void DrawResultCheck(QPainter& p, const CalibrationGeometry& g, int countdown, c
   const int lineHeight = QFontMetrics(p.font()).height();
   const int questionTop = g.centre.y - 4 * lineHeight;
   p.drawText(QRect(0, questionTop, g.width, lineHeight), Qt::AlignCenter | Qt::TextSingleLine,
-             QString::asprintf(SAVE_QUESTION_FORMAT, countdown));
+             CalibrationText(SAVE_QUESTION_FORMAT).arg(countdown));
   p.drawText(QRect(0, g.centre.y - 2 * lineHeight, g.width, lineHeight), Qt::AlignCenter | Qt::TextSingleLine,
-             CENTRE_CHECK_PROMPT);
+             CalibrationText(CENTRE_CHECK_PROMPT));
   const int below = g.centre.y + lineHeight;
   p.drawText(TextColumn(g, below, std::max(below, g.height)),
              Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, check.centreLine);
@@ -166,6 +175,7 @@ QFont CalibrationFont() {
   // by an amount the face decides: the largest pixel size whose cell fits is the one.
   static const QFont font = [] {
     QFont f;
+    f.setFamilies(WithLanguageFamilies({f.family()}));
     f.setWeight(QFont::Medium);
     f.setStyleStrategy(QFont::NoAntialias);
     for (int pixels = TEXT_CELL_HEIGHT; pixels > 1; --pixels) {
@@ -202,5 +212,5 @@ void PaintCalibrationScreen(QPainter& p, const CalibrationGeometry& g, int state
   p.setPen(QPen(Qt::black, 0));
   if (check) return DrawResultCheck(p, g, countdown, *check);
   p.drawText(QRect(0, 0, g.width, g.height), Qt::AlignCenter | Qt::TextSingleLine,
-             QString::asprintf(SAVE_QUESTION_FORMAT, countdown));
+             CalibrationText(SAVE_QUESTION_FORMAT).arg(countdown));
 }

@@ -1,14 +1,51 @@
 #include "calibration/dialog/monitor_choice.h"
 
 #include "calibration/panel_turn.h"
+#include "i18n/translatable.h"
+
+// The boxes' texts before a run; each %1, %2 is a monitor's name in quotes unless said otherwise.
+const char* const NO_SUCH_MONITOR_INSTEAD = TACTORA_TRANSLATE_NOOP(
+    "Message",
+    "There is no monitor named %1. The calibration runs on %2, where the desktop puts the touches.");
+const char* const NO_SUCH_MONITOR = TACTORA_TRANSLATE_NOOP(
+    "Message", "There is no monitor named %1. Touch the screen you want to calibrate.");
+const char* const SPREAD_OVER_BOTH = TACTORA_TRANSLATE_NOOP(
+    "Message",
+    "The desktop spreads the touch screen's touches over both monitors, so a touch on %1 lands somewhere "
+    "else.\n\nMap the touch screen to %1 before the calibration?");
+//: %1 is how many monitors there are, three or more.
+const char* const SPREAD_OVER_ALL = TACTORA_TRANSLATE_NOOP(
+    "Message",
+    "The desktop spreads the touch screen's touches over all %1 monitors, so a touch on %2 lands somewhere "
+    "else.\n\nMap the touch screen to %2 before the calibration?");
+const char* const MAPPED_ELSEWHERE = TACTORA_TRANSLATE_NOOP(
+    "Message",
+    "The desktop puts the touch screen's touches on %1, not on %2 where the calibration runs.\n\nMap the "
+    "touch screen to %2 before the calibration?");
+//: %2 is where the mapping is kept, and what to put there, in English.
+const char* const MAPPED_FOR_THIS_SESSION = TACTORA_TRANSLATE_NOOP(
+    "Message", "The touch screen is mapped to %1 until you log out. To keep it, put this in %2");
+const char* const NOT_MAPPED = TACTORA_TRANSLATE_NOOP(
+    "Message",
+    "The touch screen could not be mapped to %1. The calibration goes on; before you save, the check shows "
+    "where your touches land.");
+//: %1 is empty, or what holds the desktop's calibration in parentheses, after a space: " (libinput
+//: Calibration Matrix)".
+const char* const CALIBRATION_ON_TOP = TACTORA_TRANSLATE_NOOP(
+    "Message",
+    "The desktop applies a calibration of its own%1 on top of the controller's. A new calibration would add "
+    "to it, and touches would drift further.\n\nReset the desktop's calibration for this calibration?");
+const char* const CALIBRATION_ON_TOP_KEPT = TACTORA_TRANSLATE_NOOP(
+    "Message",
+    "The desktop's own calibration could not be reset. The calibration goes on; before you save, the check "
+    "shows where your touches land.");
+const char* const MONITOR_MESSAGE_FORMATS[8] = {
+    NO_SUCH_MONITOR_INSTEAD, NO_SUCH_MONITOR,         SPREAD_OVER_BOTH, SPREAD_OVER_ALL,
+    MAPPED_ELSEWHERE,        MAPPED_FOR_THIS_SESSION, NOT_MAPPED,       CALIBRATION_ON_TOP};
 
 namespace {
 
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
-
-std::string AllMonitors(std::size_t count) {
-  return count == 2 ? "both monitors" : "all " + std::to_string(count) + " monitors";
-}
 
 bool MapsOnto(const TouchScreenMapping& mapping, const Monitor& touch) {
   return mapping.to == MappedTo::OneMonitor && mapping.monitor == touch.name;
@@ -31,10 +68,8 @@ std::optional<std::string> TouchMonitorOf(const DesktopView& desktop, const std:
 }
 
 std::string UnknownMonitorMessage(const std::string& chosen, const std::optional<std::string>& instead) {
-  const std::string said = "There is no monitor named " + Quoted(chosen) + ".";
-  if (instead)
-    return said + " The calibration runs on " + Quoted(*instead) + ", where the desktop puts the touches.";
-  return said + " Touch the screen you want to calibrate.";
+  if (instead) return FillText(NO_SUCH_MONITOR_INSTEAD, {Quoted(chosen), Quoted(*instead)});
+  return FillText(NO_SUCH_MONITOR, {Quoted(chosen)});
 }
 
 int PanelTurnOf(const DesktopView& desktop, const Monitor& touch) {
@@ -62,24 +97,21 @@ std::string TurnLogLine(const DesktopView& desktop, const Monitor& touch) {
 std::optional<std::string> MappingQuestion(const DesktopView& desktop, const Monitor& touch) {
   if (desktop.monitors.size() < 2) return std::nullopt;
   const TouchScreenMapping& mapping = desktop.mapping;
-  const std::string offer = "\n\nMap the touch screen to " + Quoted(touch.name) + " before the calibration?";
   if (mapping.to == MappedTo::WholeDesktop)
-    return "The desktop spreads the touch screen's touches over " + AllMonitors(desktop.monitors.size()) +
-           ", so a touch on " + Quoted(touch.name) + " lands somewhere else." + offer;
+    return desktop.monitors.size() == 2
+               ? FillText(SPREAD_OVER_BOTH, {Quoted(touch.name)})
+               : FillText(SPREAD_OVER_ALL, {std::to_string(desktop.monitors.size()), Quoted(touch.name)});
   if (mapping.to == MappedTo::OneMonitor && mapping.monitor != touch.name)
-    return "The desktop puts the touch screen's touches on " + Quoted(mapping.monitor) + ", not on " +
-           Quoted(touch.name) + " where the calibration runs." + offer;
+    return FillText(MAPPED_ELSEWHERE, {Quoted(mapping.monitor), Quoted(touch.name)});
   return std::nullopt;
 }
 
 std::string MappingForThisSessionMessage(const Monitor& touch, const std::string& lasting) {
-  return "The touch screen is mapped to " + Quoted(touch.name) +
-         " until you log out. To keep it, put this in " + lasting;
+  return FillText(MAPPED_FOR_THIS_SESSION, {Quoted(touch.name), lasting});
 }
 
 std::string MappingNotChangedMessage(const Monitor& touch) {
-  return "The touch screen could not be mapped to " + Quoted(touch.name) +
-         ". The calibration goes on; before you save, the check shows where your touches land.";
+  return FillText(NOT_MAPPED, {Quoted(touch.name)});
 }
 
 // What holds the desktop's calibration: the matrices' properties where they were read, else where
@@ -95,13 +127,7 @@ std::optional<std::string> CalibrationOnTopQuestion(const DesktopView& desktop) 
   if (!desktop.mapping.calibratesWithin && desktop.calibrations.empty()) return std::nullopt;
   const std::string holders = CalibrationHolders(desktop);
   const std::string where = holders.empty() ? "" : " (" + holders + ")";
-  return "The desktop applies a calibration of its own" + where +
-         " on top of the controller's. A new calibration would add to it, and touches would drift further."
-         "\n\nReset the desktop's calibration for this calibration?";
+  return FillText(CALIBRATION_ON_TOP, {where});
 }
 
-std::string CalibrationOnTopKeptMessage() {
-  return "The desktop's own calibration could not be reset. The calibration goes on; before you save, the "
-         "check "
-         "shows where your touches land.";
-}
+std::string CalibrationOnTopKeptMessage() { return CALIBRATION_ON_TOP_KEPT; }

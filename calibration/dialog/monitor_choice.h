@@ -9,6 +9,9 @@
 
 #include "display/desktop_view.h"
 
+// The formats the messages below are filled from, for the windows that show them translated.
+extern const char* const MONITOR_MESSAGE_FORMATS[8];
+
 const Monitor* FindMonitor(const DesktopView& desktop, const std::string& name);
 
 // The touch screen's monitor: the one `chosen` names (`--screen`, or the panel's window menu), else

@@ -36,7 +36,7 @@ class TouchThisScreen final : public QWidget {
         chosen_(std::move(chosen)) {
     setObjectName(QString::fromUtf8(TOUCH_THIS_SCREEN_WINDOW));
     // Not the calibration's own title: nothing may take this window for the calibration screen.
-    setWindowTitle(QStringLiteral("Tactora: Touch this screen"));
+    setWindowTitle(QCoreApplication::translate("TouchThisScreen", "Tactora: Touch this screen"));
     setAttribute(Qt::WA_DeleteOnClose);
     // Placed on its screen first: the full-screen state fills the screen the window is on.
     setScreen(screen);
@@ -52,7 +52,8 @@ class TouchThisScreen final : public QWidget {
     font.setPixelSize(30);
     font.setWeight(QFont::Medium);
     painter.setFont(font);
-    painter.drawText(rect(), Qt::AlignCenter, tr("Touch this screen"));
+    painter.drawText(rect(), Qt::AlignCenter,
+                     QCoreApplication::translate("TouchThisScreen", "Touch this screen"));
   }
   void mousePressEvent(QMouseEvent*) override { chosen_(screen()); }
   void keyPressEvent(QKeyEvent* event) override {

@@ -16,6 +16,7 @@ struct ArgumentsCase {
   QString demoState = {};
   bool trace = false;
   bool help = false;
+  QString language = {};
 };
 
 class CommandLines : public testing::TestWithParam<ArgumentsCase> {};
@@ -33,6 +34,7 @@ TEST_P(CommandLines, AskForWhatTheyName) {
   EXPECT_EQ(options.demoState, c.demoState);
   EXPECT_EQ(options.trace, c.trace);
   EXPECT_EQ(commandLine.helpRequested(), c.help);
+  EXPECT_EQ(options.language, c.language);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -50,7 +52,13 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"EmptyDemoState", {"Tactora", "--demo-state", ""}, false},
         ArgumentsCase{"EmptyDemoStateWithEquals", {"Tactora", "--demo-state="}, false},
         ArgumentsCase{"QtsOwnOption", {"Tactora", "-platform", "offscreen"}, false},
-        ArgumentsCase{"StrayArgument", {"Tactora", "demo"}, false}),
+        ArgumentsCase{"StrayArgument", {"Tactora", "demo"}, false},
+        ArgumentsCase{"Language", {"Tactora", "--lang", "zh_TW"}, true, false, "", false, false, "zh_TW"},
+        ArgumentsCase{"English", {"Tactora", "--lang=en", "--demo"}, true, true, "", false, false, "en"},
+        // Any other would quietly be English.
+        ArgumentsCase{"LanguageWithoutCatalogue", {"Tactora", "--lang", "nl"}, false},
+        ArgumentsCase{"LanguageSpelledAsALocale", {"Tactora", "--lang", "zh-CN"}, false},
+        ArgumentsCase{"LanguageWithoutValue", {"Tactora", "--lang"}, false}),
     CaseName());
 
 TEST(CommandLine, AStrayArgumentIsNamed) {
@@ -59,9 +67,17 @@ TEST(CommandLine, AStrayArgumentIsNamed) {
   EXPECT_EQ(commandLine.errorText(), "Unexpected argument 'demo'.");
 }
 
+TEST(CommandLine, AnUnknownLanguageIsNamedWithTheOnesThereAre) {
+  AppCommandLine commandLine;
+  ASSERT_FALSE(commandLine.Parse({"Tactora", "--lang", "nl"}));
+  EXPECT_EQ(commandLine.errorText(),
+            "--lang takes en or one of zh_CN, zh_TW, es, de, fr, pt_BR, ru, tr, ja, ko, not 'nl'.");
+}
+
 TEST(CommandLine, HelpListsEveryOption) {
   const QString help = AppCommandLine().helpText();
-  for (const char* option : {"--help", "--version", "--demo", "--demo-state <file>", "--trace"})
+  for (const char* option :
+       {"--help", "--version", "--demo", "--demo-state <file>", "--trace", "--lang <language>"})
     EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
 }
 

@@ -26,7 +26,7 @@ expect() { grep -qF -- "$2" "$work/$1" || fail "$1 does not say \"$2\""; }
 
 run_headless --help
 expect_status 0
-for option in --help --version --demo "--demo-state <file>" --trace; do expect out "$option"; done
+for option in --help --version --demo "--demo-state <file>" --trace "--lang <language>"; do expect out "$option"; done
 [ -s "$work/err" ] && fail "wrote to standard error"
 
 run_headless --version
@@ -37,6 +37,10 @@ run_headless --demo --bogus
 expect_status 64
 expect err "Unknown option 'bogus'."
 expect err "Usage: "
+
+run_headless --lang nl
+expect_status 64
+expect err "--lang takes en or one of zh_CN, zh_TW, es, de, fr, pt_BR, ru, tr, ja, ko, not 'nl'."
 
 # No display at all, then one that cannot be reached: the one line, and nothing of Qt's own.
 run_headless --demo
@@ -68,5 +72,18 @@ for _ in $(seq 100); do grep -q '^< A5 50 ' "$work/err" && break; sleep 0.1; don
 answer=$(grep -m1 '^< A5 50 ' "$work/err") || fail "no answer to the parameter query was traced"
 [ "$(cut -d' ' -f10-11 <<<"$answer")" = "00 01" ] || fail "the panel did not read the saved swap: $answer"
 grep -q '^> 5A 50 00 00 00 00 00 AA' "$work/err" || fail "the query itself was not traced"
+
+kill "$app"
+wait "$app" 2>/dev/null || true
+app=""
+
+# On a machine without a CJK font, Japanese asked for: English, and why, once, before the panel.
+args=(--demo --lang ja "without a CJK font")
+QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE="$(dirname "$0")/../support/fonts/latin-only.conf" \
+  "$tactora" --demo --lang ja >"$work/out" 2>"$work/err" &
+app=$!
+for _ in $(seq 100); do grep -q 'fonts-noto-cjk' "$work/err" && break; sleep 0.1; done
+[ "$(grep -c 'so the windows speak English' "$work/err")" -eq 1 ] || fail "did not say once why it speaks English"
+expect err "Tactora: no font here shows "
 
 echo "Tactora as a process: all checks passed"

@@ -49,7 +49,7 @@ QRect Line2(int w, int h) {
   return TextStrip(QRect(0, h / 2, w, h - h / 2), Qt::AlignHCenter | Qt::AlignTop, INSTRUCTION_HOLD);
 }
 QRect Countdown(int w, int h, int n) {
-  return TextStrip(QRect(0, 0, w, h), Qt::AlignCenter, QString::asprintf(SAVE_QUESTION_FORMAT, n));
+  return TextStrip(QRect(0, 0, w, h), Qt::AlignCenter, QString(SAVE_QUESTION_FORMAT).arg(n));
 }
 
 struct StateCase {
@@ -261,7 +261,7 @@ TEST_P(CheckLayout, PutsTheCentreTargetInTheMiddleAndTheLinesAroundIt) {
   EXPECT_EQ(image.pixel(g.centre.x + 4, g.centre.y + 4), GREEN);
   // The countdown and the prompt above the target, each a full line of text.
   const QRect question = TextStrip(QRect(0, g.centre.y - 4 * lineHeight, w, lineHeight), Qt::AlignCenter,
-                                   QString::asprintf(SAVE_QUESTION_FORMAT, 7));
+                                   QString(SAVE_QUESTION_FORMAT).arg(7));
   const QRect prompt =
       TextStrip(QRect(0, g.centre.y - 2 * lineHeight, w, lineHeight), Qt::AlignCenter, CENTRE_CHECK_PROMPT);
   EXPECT_GT(TextCover(image, question), 0.99);
@@ -335,7 +335,7 @@ TEST(CalibrationScreen, TheNoTouchCountdownFollowsTheInstructions) {
         QFontMetrics(CalibrationFont())
             .boundingRect(QRect(0, size.height() / 2 + 2 * lineHeight, size.width(), size.height()),
                           Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                          QString::asprintf(NO_TOUCH_FORMAT, 7));
+                          QString(NO_TOUCH_FORMAT).arg(7));
     EXPECT_GE(line.left(), 0);
     EXPECT_LE(line.right(), size.width());
     EXPECT_GT(TextCover(image, line.adjusted(0, 0, 0, -line.height() + lineHeight)), 0.5) << size.width();

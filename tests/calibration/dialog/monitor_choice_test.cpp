@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/case_name.h"
+#include "ui/translation.h"
 
 namespace {
 
@@ -150,6 +151,25 @@ TEST(CalibrationOnTop, IsNamedWithWhereItWasReadOnlyWhenThereIsOne) {
   ASSERT_TRUE(question);
   EXPECT_NE(question->find("(LIBINPUT_CALIBRATION_MATRIX, libinput Calibration Matrix)"), std::string::npos)
       << *question;
+}
+
+// The questions speak the windows' language, with the monitors' names where the format puts them,
+// a name said twice included.
+class MonitorQuestionsInFrench : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(InstallTranslation(QLocale(QStringLiteral("fr"))), "fr"); }
+  void TearDown() override { RemoveTranslations(); }
+};
+
+TEST_F(MonitorQuestionsInFrench, NameTheMonitorsWhereTheTranslationPutsThem) {
+  const std::optional<std::string> question = MappingQuestion(View({LEFT, RIGHT}, Onto("LEFT")), RIGHT);
+  ASSERT_TRUE(question);
+  EXPECT_EQ(TranslatedMessage(*question, MONITOR_MESSAGE_FORMATS).toStdString(),
+            "Le bureau place les touchers de l'écran tactile sur \"LEFT\", pas sur \"RIGHT\" où se fait la "
+            "calibration.\n\nAssocier l'écran tactile à \"RIGHT\" avant la calibration ?");
+  EXPECT_EQ(
+      TranslatedMessage(UnknownMonitorMessage("HDMI-9", std::nullopt), MONITOR_MESSAGE_FORMATS).toStdString(),
+      "Il n'y a aucun moniteur nommé \"HDMI-9\". Touchez l'écran à calibrer.");
 }
 
 }  // namespace
