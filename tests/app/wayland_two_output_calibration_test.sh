@@ -14,8 +14,9 @@
 set -euo pipefail
 display=$1 tactora=$2 tactoractl=$3
 x1_w=1920 x1_h=1080 x2_x=1920 x2_w=1280 x2_h=1024
-# The desktop shell's background, set below: what shows where no window is.
-background=202020
+# The desktop shell's background, set below: what shows where no window is. Not a grey, so that no
+# smoothed edge of the calibration's black lines and text can have it.
+background=206040
 
 fail() {
   echo "Wayland two-output calibration: $*" >&2
@@ -56,7 +57,8 @@ if [ -f "$lock" ] && ! kill -0 "$(tr -d ' \n' <"$lock")" 2>/dev/null; then rm -f
 Xvfb "$display" -screen 0 "$((x1_w + x2_w))x${x1_h}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
 x_server=$!
 export DISPLAY=$display
-x_answers() { xwininfo -root >/dev/null 2>&1; }
+# Answered by this Xvfb, not another server that already held the display.
+x_answers() { kill -0 "$x_server" 2>/dev/null || fail "Xvfb could not start on $display"; xwininfo -root >/dev/null 2>&1; }
 until_true "X server on $display" x_answers
 
 # Sizes of their own for the two outputs, the shell's panel off, a plain background.
