@@ -8,18 +8,21 @@
 # tenth in from X2's edges; each press at the save question must land within 2 px of its target;
 # and the saved calibration, read back with tactoractl, must bring a touch at each target within
 # 2 px of it.
-# Usage: wayland_two_output_calibration_test.sh DISPLAY TACTORA TACTORACTL
+# Usage: wayland_two_output_calibration_test.sh CASE DISPLAY TACTORA TACTORACTL
+#   right     --demo-mapping X2: the desktop already maps the touches there
+#   desktop   --demo-mapping desktop: "Touch this screen" covers each output, is touched on X2, and
+#             the warning that the touches span the whole desktop is answered Yes
 # Every wait is for something to show on the screen or in the program's output, never a fixed time.
 # With TACTORA_TEST_SHOTS set to a folder, the first target and the check presses are captured.
 set -euo pipefail
-display=$1 tactora=$2 tactoractl=$3
+case_name=$1 display=$2 tactora=$3 tactoractl=$4
 x1_w=1920 x1_h=1080 x2_x=1920 x2_w=1280 x2_h=1024
 # The desktop shell's background, set below: what shows where no window is. Not a grey, so that no
 # smoothed edge of the calibration's black lines and text can have it.
 background=206040
 
 fail() {
-  echo "Wayland two-output calibration: $*" >&2
+  echo "Wayland two-output calibration ($case_name): $*" >&2
   [ -f "$work/log" ] && grep -v '^[<>]' "$work/log" | tail -20 >&2
   [ -f "$work/weston.log" ] && tail -20 "$work/weston.log" >&2
   [ -n "${TACTORA_TEST_FAILURE_SHOT:-}" ] && import -window root "$TACTORA_TEST_FAILURE_SHOT" 2>/dev/null
@@ -100,35 +103,54 @@ xdotool mousemove $((x1_w - 1)) $((x1_h - 1))
 # --trace: the controller's frames tell when the calibration starts and the result is applied.
 # Without Qt's own window frames, what a window shows on an output is its content alone.
 export XDG_STATE_HOME="$work/state-home"
+[ "$case_name" = right ] && mapping=X2 || mapping=desktop
 env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland QT_WAYLAND_DISABLE_WINDOWDECORATION=1 \
-  "$tactora" --demo-state "$work/state.json" --demo-mapping X2 --trace >"$work/log" 2>&1 &
+  "$tactora" --demo-state "$work/state.json" --demo-mapping "$mapping" --trace >"$work/log" 2>&1 &
 app=$!
 
-# Where the panel is on X1: what stands out from the background once it has read the controller,
-# the same twice running (its first frames may come in parts), the pointer's tip left out.
-# WIDTH HEIGHT X Y.
-panel_at() {
-  import -window "$x1" "$work/x1.png" 2>/dev/null || return 1
-  convert "$work/x1.png" -crop "$((x1_w - 4))x$((x1_h - 4))+0+0" -trim info:- 2>/dev/null | sed -n 's/.* \([0-9]*\)x\([0-9]*\) [0-9]*x[0-9]*+\([0-9]*\)+\([0-9]*\) .*/\1 \2 \3 \4/p'
+# What stands out from the background on output $1 (its X window $2, $3 x $4), the same twice
+# running (first frames may come in parts), the pointer's tip in the bottom right corner left out.
+# WIDTH HEIGHT X Y, in the output's pixels.
+shown_on() {
+  import -window "$2" "$work/$1.png" 2>/dev/null || return 1
+  convert "$work/$1.png" -crop "$(($3 - 4))x$(($4 - 4))+0+0" -trim info:- 2>/dev/null | sed -n 's/.* \([0-9]*\)x\([0-9]*\) [0-9]*x[0-9]*+\([0-9]*\)+\([0-9]*\) .*/\1 \2 \3 \4/p'
 }
-panel_settled() {
-  grep -q '^< A5 50 ' "$work/log" || return 1
-  local now; now=$(panel_at)
-  [ -n "$now" ] && [ "$now" != "$((x1_w - 4)) $((x1_h - 4)) 0 0" ] && [ "$now" = "${panel:-}" ] && return 0
-  panel=$now
+settled_on() {
+  local now; now=$(shown_on "$@")
+  [ -n "$now" ] && [ "$now" != "$(($3 - 4)) $(($4 - 4)) 0 0" ] && [ "$now" = "${shown:-}" ] && return 0
+  shown=$now
   return 1
 }
-panel=""
+# The panel, once it has read the controller.
+panel_settled() { grep -q '^< A5 50 ' "$work/log" && settled_on X1 "$x1" "$x1_w" "$x1_h"; }
+shown=""
 until_true 'the panel on X1' panel_settled
-read -r WIDTH HEIGHT X Y <<<"$panel"
+read -r WIDTH HEIGHT X Y <<<"$shown"
 # The Calibration button's centre, from its place in the panel's 260 x 185 dialog-unit template.
 xdotool mousemove $((X + 196 * WIDTH / 260)) $((Y + 133 * HEIGHT / 185)) click 1
-logged_on_x2() { grep -q 'Calibrating on monitor "X2" (1280 x 1024' "$work/log"; }
-until_true 'the run logged as on X2' logged_on_x2
 
 # The colour at a point of the X screen, as RRGGBB.
 colour_at() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr a-f A-F; }
 colour_is() { [ "$(colour_at "$1" "$2")" = "$3" ]; }
+covered() { ! colour_is "$1" "$2" "$background"; }
+if [ "$mapping" = desktop ]; then
+  # "Touch this screen" over each output, corner to corner; touched on X2.
+  for corner in "1 1" "$((x1_w - 2)) $((x1_h - 2))" "$((x2_x + 1)) 1" "$((x2_x + x2_w - 2)) $((x2_h - 2))"; do
+    until_true "\"Touch this screen\" at $corner" covered $corner
+  done
+  xdotool mousemove $((x2_x + x2_w / 2)) $((x2_h / 2)) click 1
+  # The warning, once the choice is gone from X2, with the pointer in X2's corner; Yes by its key,
+  # which Weston gives the window it has just shown.
+  xdotool mousemove $((x2_x + x2_w - 1)) $((x2_h - 1))
+  until_true 'the choice gone from X2' colour_is $((x2_x + 1)) 1 "$background"
+  warning_settled() { settled_on X2 "$x2" "$x2_w" "$x2_h"; }
+  shown=""
+  until_true 'the warning on X2' warning_settled
+  xdotool key y
+fi
+logged_on_x2() { grep -q 'Calibrating on monitor "X2" (1280 x 1024' "$work/log"; }
+until_true 'the run logged as on X2' logged_on_x2
+
 # Targets clockwise from the top left, one tenth in from each edge of X2. A point inside each
 # circle, clear of its cross, shows its state: blue awaiting a touch, green taken. Weston draws the
 # pointer into the output, its arrow down and right of its tip: the point is up and left.
@@ -138,7 +160,7 @@ blue=0000FF green=00FF00
 until_true 'the first target on X2' colour_is $((x2_x + mx - 3)) $((my - 3)) "$blue"
 # The pointer, which Weston draws, out of the way: in the middle of X2, between the lines of text.
 xdotool mousemove $((x2_x + x2_w / 2)) $((x2_h * 3 / 4))
-[ -z "${TACTORA_TEST_SHOTS:-}" ] || import -window root "$TACTORA_TEST_SHOTS/calibration-wayland-two-outputs.png"
+[ -z "${TACTORA_TEST_SHOTS:-}" ] || import -window root "$TACTORA_TEST_SHOTS/calibration-wayland-two-outputs-$case_name.png"
 
 # All of X2 is the calibration window: no background shows anywhere on it, and its corners and the
 # middles of its edges have the window's own colour.
@@ -178,7 +200,7 @@ for target in "${targets[@]}"; do
   pressed() { [ "$(grep -c '^Check press landed' "$work/log")" -ge "$presses" ]; }
   until_true "the check press at $tx,$ty" pressed
 done
-[ -z "${TACTORA_TEST_SHOTS:-}" ] || import -window root "$TACTORA_TEST_SHOTS/calibration-wayland-two-outputs-check.png"
+[ -z "${TACTORA_TEST_SHOTS:-}" ] || import -window root "$TACTORA_TEST_SHOTS/calibration-wayland-two-outputs-check-$case_name.png"
 python3 "$here/demo_calibration_checks.py" presses "$work/log" near "${targets[@]// /,}" ||
   fail "a check press did not land within 2 px of its target"
 
@@ -195,4 +217,4 @@ until_true 'the setting saved' saved
   fail "tactoractl could not read the saved calibration"
 python3 "$here/demo_calibration_checks.py" saved "$work/saved.json" "$x2_w" "$x2_h" "${targets[@]// /,}" ||
   fail "the saved calibration misses a target by more than 2 px"
-echo "Wayland two-output calibration: the window covered X2 alone, presses and the saved calibration within 2 px"
+echo "Wayland two-output calibration ($case_name): the window covered X2 alone, presses and the saved calibration within 2 px"
