@@ -162,20 +162,8 @@ done
 shot "calibration-two-monitors-check-$case_name"
 # Within 2 px of its target each; with the wrong mapping kept, each far off.
 [ "$answer" = y ] && expect=near || expect=far
-python3 - "$work/log" "$expect" "${targets[@]}" <<'PY' || fail "a check press did not land $expect its target"
-import re, sys
-lines = [l for l in open(sys.argv[1]) if l.startswith("Check press landed")]
-expect = sys.argv[2]
-targets = [tuple(map(int, t.split())) for t in sys.argv[3:]]
-worst, best = 0, float("inf")
-for k, (tx, ty) in enumerate(targets):
-    x, y, px, n = map(int, re.search(r"\((-?\d+), (-?\d+)\), (\d+) px from target (\d+)", lines[-len(targets) + k]).groups())
-    d = ((x - tx) ** 2 + (y - ty) ** 2) ** 0.5
-    print(f"check press {k + 1}: landed at ({x}, {y}), {d:.1f} px from ({tx}, {ty})")
-    worst, best = max(worst, d), min(best, d)
-    if expect == "near" and n != k + 1: sys.exit(f"nearest target {n}, not {k + 1}")
-sys.exit(0 if (worst <= 2 if expect == "near" else best > 100) else 1)
-PY
+python3 "$here/demo_calibration_checks.py" presses "$work/log" "$expect" "${targets[@]// /,}" ||
+  fail "a check press did not land $expect its target"
 
 gone() { ! xdotool search --onlyvisible --name '^Tactora Calibration$' >/dev/null 2>&1; }
 if [ "$answer" = n ]; then
@@ -194,25 +182,6 @@ until_true 'the calibration window to close after Save' gone
 # calibration and the desktop's mapping onto RIGHT.
 "$tactoractl" --demo-state "$work/state.json" --quiet info --json >"$work/saved.json" ||
   fail "tactoractl could not read the saved calibration"
-python3 - "$work/saved.json" "$right_w" "$right_h" "${targets[@]}" <<'PY' || fail "the saved calibration misses a target by more than 2 px"
-import json, sys
-saved = json.load(open(sys.argv[1]))
-w, h = int(sys.argv[2]), int(sys.argv[3])
-def axis(a, raw):
-    offset = a["offset"] - 65536 if a["offset"] >= 32768 else a["offset"]
-    out = offset + a["scale"] * raw / 256
-    return 32768 - out if a["mirror"] else out
-worst = 0
-for t in sys.argv[4:]:
-    tx, ty = map(int, t.split())
-    rx, ry = 200 + 3700 * tx / w, 200 + 3700 * ty / h
-    if saved["swap_xy"]: rx, ry = ry, rx
-    fx, fy = axis(saved["x"], rx), axis(saved["y"], ry)
-    if saved["swap_xy"]: fx, fy = 32768 - fy, fx
-    x, y = fx / 32768 * w, fy / 32768 * h
-    d = ((x - tx) ** 2 + (y - ty) ** 2) ** 0.5
-    print(f"saved calibration: a touch at ({tx}, {ty}) lands at ({x:.1f}, {y:.1f}), {d:.1f} px away")
-    worst = max(worst, d)
-sys.exit(0 if worst <= 2 else 1)
-PY
+python3 "$here/demo_calibration_checks.py" saved "$work/saved.json" "$right_w" "$right_h" "${targets[@]// /,}" ||
+  fail "the saved calibration misses a target by more than 2 px"
 echo "two-monitor calibration ($case_name): the window covered RIGHT, presses and the saved calibration within 2 px"
