@@ -54,6 +54,10 @@ until_true() {
   fail "no $what after a minute"
 }
 
+# CTest's resource lock keeps the display to one test of one run; another run at the same time (a
+# second build tree) would take it first.
+exec 9>"/tmp/.tactora-two-monitors-${display#:}.lock"
+flock 9
 lock=/tmp/.X${display#:}-lock
 # A server left by a run that was killed holds the display: cleared only when it is no longer alive.
 if [ -f "$lock" ] && ! kill -0 "$(tr -d ' \n' <"$lock")" 2>/dev/null; then rm -f "$lock" "/tmp/.X11-unix/X${display#:}"; fi
