@@ -94,8 +94,7 @@ until_true() {
   fail "no $what after a minute"
 }
 # The colour at a point of the screen, as rrggbb.
-colour_at() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr a-f A-F; }
-colour_is() { [ "$(colour_at "$1" "$2")" = "$3" ]; }
+source "$here/drive_demo_calibration.sh"
 geometry_of() { xdotool getwindowgeometry --shell "$1" | sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=//p' | tr '\n' ' '; }
 # A visible window named $1 whose left edge is on RIGHT.
 window_on_right() {
@@ -137,28 +136,9 @@ grep -q 'Calibrating on monitor "RIGHT" (1280 x 1024' "$work/log" || fail "the r
 # circle, clear of its cross, shows its state: blue awaiting a touch, green taken.
 mx=$((right_w / 10)) my=$((right_h / 10))
 targets=("$mx $my" "$((right_w - mx)) $my" "$((right_w - mx)) $((right_h - my))" "$mx $((right_h - my))")
-blue=0000FF green=00FF00
-for target in "${targets[@]}"; do
-  read -r tx ty <<<"$target"
-  sx=$((right_x + tx)) probe_x=$((right_x + tx + 3)) probe_y=$((ty + 3))
-  until_true "target at $tx,$ty awaiting a touch" colour_is "$probe_x" "$probe_y" "$blue"
-  [ "$target" = "${targets[0]}" ] && shot "calibration-two-monitors-$case_name"
-  xdotool mousemove "$sx" "$ty" mousedown 1
-  until_true "target at $tx,$ty taken" colour_is "$probe_x" "$probe_y" "$green"
-  xdotool mouseup 1
-done
-# The check presses count once the result is applied: the controller has answered the set-Y
-# calibration request.
-applied() { grep -q '^< A5 73 ' "$work/log"; }
-until_true 'the result applied' applied
-presses=0
-for target in "${targets[@]}"; do
-  read -r tx ty <<<"$target"
-  xdotool mousemove $((right_x + tx)) "$ty" click 1
-  presses=$((presses + 1))
-  pressed() { [ "$(grep -c '^Check press landed' "$work/log")" -ge "$presses" ]; }
-  until_true "the check press at $tx,$ty" pressed
-done
+first_target_shot() { shot "calibration-two-monitors-$case_name"; }
+on_first_target=first_target_shot touch_the_targets "$right_x" 3 3
+press_each_target_for_the_check "$right_x"
 shot "calibration-two-monitors-check-$case_name"
 # Within 2 px of its target each; with the wrong mapping kept, each far off.
 [ "$answer" = y ] && expect=near || expect=far

@@ -134,8 +134,7 @@ read -r WIDTH HEIGHT X Y <<<"$shown"
 xdotool mousemove $((X + 196 * WIDTH / 260)) $((Y + 133 * HEIGHT / 185)) click 1
 
 # The colour at a point of the X screen, as RRGGBB.
-colour_at() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr a-f A-F; }
-colour_is() { [ "$(colour_at "$1" "$2")" = "$3" ]; }
+source "$here/drive_demo_calibration.sh"
 covered() { ! colour_is "$1" "$2" "$background"; }
 if [ "$mapping" = desktop ]; then
   # "Touch this screen" over each output, corner to corner; touched on X2.
@@ -160,7 +159,6 @@ until_true 'the run logged as on X2' logged_on_x2
 # pointer into the output, its arrow down and right of its tip: the point is up and left.
 mx=$((x2_w / 10)) my=$((x2_h / 10))
 targets=("$mx $my" "$((x2_w - mx)) $my" "$((x2_w - mx)) $((x2_h - my))" "$mx $((x2_h - my))")
-blue=0000FF green=00FF00
 until_true 'the first target on X2' colour_is $((x2_x + mx - 3)) $((my - 3)) "$blue"
 # The pointer, which Weston draws, out of the way: in the middle of X2, between the lines of text.
 xdotool mousemove $((x2_x + x2_w / 2)) $((x2_h * 3 / 4))
@@ -184,26 +182,8 @@ edge=$(convert "$work/x1.png" -crop "1x$x1_h+$((x1_w - 1))+0" -depth 8 -format %
 [ "$edge" = "$background " ] || fail "X1's edge next to X2 shows $edge, not only the background"
 convert "$work/x1.png" -depth 8 -format %c histogram:info:- | grep -qi "#$blue" && fail "a target shows on X1"
 
-for target in "${targets[@]}"; do
-  read -r tx ty <<<"$target"
-  probe_x=$((x2_x + tx - 3)) probe_y=$((ty - 3))
-  until_true "target at $tx,$ty awaiting a touch" colour_is "$probe_x" "$probe_y" "$blue"
-  xdotool mousemove $((x2_x + tx)) "$ty" mousedown 1
-  until_true "target at $tx,$ty taken" colour_is "$probe_x" "$probe_y" "$green"
-  xdotool mouseup 1
-done
-# The check presses count once the result is applied: the controller has answered the set-Y
-# calibration request.
-applied() { grep -q '^< A5 73 ' "$work/log"; }
-until_true 'the result applied' applied
-presses=0
-for target in "${targets[@]}"; do
-  read -r tx ty <<<"$target"
-  xdotool mousemove $((x2_x + tx)) "$ty" click 1
-  presses=$((presses + 1))
-  pressed() { [ "$(grep -c '^Check press landed' "$work/log")" -ge "$presses" ]; }
-  until_true "the check press at $tx,$ty" pressed
-done
+touch_the_targets "$x2_x" -3 -3
+press_each_target_for_the_check "$x2_x"
 [ -z "${TACTORA_TEST_SHOTS:-}" ] || import -window root "$TACTORA_TEST_SHOTS/calibration-wayland-two-outputs-check-$case_name.png"
 python3 "$here/demo_calibration_checks.py" presses "$work/log" near "${targets[@]// /,}" ||
   fail "a check press did not land within 2 px of its target"
